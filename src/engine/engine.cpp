@@ -1,0 +1,116 @@
+#include "engine/engine.h"
+
+#include <cassert>
+
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/platform/log.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/scene.h"
+
+namespace vorlis {
+
+struct Engine::Services {
+    Services(Platform& platform, EngineSettings settings)
+        : platform(platform),
+          screen(settings.screen),
+          random(settings.seed),
+          preferences((platform.IsAndroid() ? platform.PersistentDataPath() : "Assets") / "Preferences.json"),
+          scenes(std::move(settings.scenes)) {}
+
+    Platform& platform;
+    Screen screen;
+    Clock clock;
+    Input input;
+    Random random;
+    Preferences preferences;
+    Container runServices;
+    SceneList scenes;
+};
+
+namespace {
+
+Engine::Services* current = nullptr;
+
+Engine::Services& Current() {
+    assert(current && "no engine is running");
+    return *current;
+}
+
+}  // namespace
+
+Engine::Engine(Platform& platform, EngineSettings settings)
+    : services(std::make_unique<Services>(platform, std::move(settings))) {
+    assert(!current && "another engine is running");
+    current = services.get();
+}
+
+Engine::~Engine() {
+    services->scenes.Current().Unload();
+    services.reset();
+    current = nullptr;
+}
+
+void Engine::Start(int sceneIndex) {
+    services->scenes.Activate(sceneIndex);
+}
+
+void Engine::RunFrame(double seconds) {
+    services->scenes.Advance();
+    Scene& scene = services->scenes.Current();
+    services->clock.BeginFrame(seconds);
+    services->input.BeginFrame();
+    scene.StartNewBehaviours();
+    Guarded([this] { services->platform.Poll(); });
+
+    while (services->clock.NextPhysicsStep()) {
+        scene.RunPhase(Phase::PhysicsStep);
+    }
+
+    scene.RunPhase(Phase::Frame);
+    scene.RunRoutines();
+    scene.RunPhase(Phase::LateFrame);
+    scene.DestroyDoomed();
+}
+
+void Engine::Draw() {}
+
+void Engine::SetScreen(const Screen& screen) {
+    services->screen = screen;
+}
+
+Platform& GetPlatform() {
+    return Current().platform;
+}
+
+const Screen& GetScreen() {
+    return Current().screen;
+}
+
+const Clock& GetClock() {
+    return Current().clock;
+}
+
+Input& GetInput() {
+    return Current().input;
+}
+
+Random& GetRandom() {
+    return Current().random;
+}
+
+Preferences& GetPreferences() {
+    return Current().preferences;
+}
+
+Container& GetRunServices() {
+    return Current().runServices;
+}
+
+SceneList& GetScenes() {
+    return Current().scenes;
+}
+
+}  // namespace vorlis

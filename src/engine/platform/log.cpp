@@ -1,0 +1,39 @@
+#include "engine/platform/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace vorlis {
+namespace {
+
+std::function<void(LogLevel, std::string_view)> redirection;
+
+}  // namespace
+
+void Log(LogLevel level, std::string_view message) {
+    if (redirection) return redirection(level, message);
+    std::string line = level == LogLevel::Error ? "Error: " : level == LogLevel::Warning ? "Warning: " : "";
+    line += message;
+    std::ranges::replace_if(
+        line, [](char c) { return c >= 0 && c < ' '; }, ' ');
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
+}
+
+void RedirectLog(std::function<void(LogLevel, std::string_view)> sink) {
+    redirection = std::move(sink);
+}
+
+void LogCurrentException() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        LogError(std::string("Exception: ") + failure.what());
+    } catch (...) {
+        LogError("Exception of an unknown kind");
+    }
+}
+
+}  // namespace vorlis

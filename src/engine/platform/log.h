@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace vorlis {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The engine log: standard error, a line for each entry.
+void Log(LogLevel level, std::string_view message);
+
+inline void LogInfo(std::string_view message) {
+    Log(LogLevel::Info, message);
+}
+
+inline void LogWarning(std::string_view message) {
+    Log(LogLevel::Warning, message);
+}
+
+inline void LogError(std::string_view message) {
+    Log(LogLevel::Error, message);
+}
+
+/// Sends the log to `sink` instead; an empty one sends it back to standard error.
+void RedirectLog(std::function<void(LogLevel, std::string_view)> sink);
+
+/// Logs the exception that is being handled.
+void LogCurrentException() noexcept;
+
+/// Runs game code on the engine's behalf: an exception that leaves it is logged, and the frame goes on.
+template <class Callback>
+void Guarded(const Callback& callback) noexcept {
+    try {
+        callback();
+    } catch (...) {
+        LogCurrentException();
+    }
+}
+
+}  // namespace vorlis
