@@ -7,7 +7,6 @@
 
 namespace vorlis {
 
-// NOLINTNEXTLINE(readability-convert-member-functions-to-static)
 void Routine::promise_type::unhandled_exception() {
     LogCurrentException();
 }

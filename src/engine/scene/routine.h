@@ -12,7 +12,6 @@ namespace vorlis {
 /// Take parameters by value: a reference may be gone by the time the routine goes on.
 class [[nodiscard]] Routine {
 public:
-    // NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static)
     struct promise_type {
         double wakeTime = 0;
         std::uint64_t wakeFrame = 0;
@@ -23,7 +22,6 @@ public:
         void return_void() {}
         void unhandled_exception();
     };
-    // NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
 
     Routine(Routine&& other) noexcept : coroutine(std::exchange(other.coroutine, {})) {}
     Routine& operator=(Routine&&) = delete;
@@ -46,7 +44,6 @@ class Seconds : public std::suspend_always {
 public:
     explicit Seconds(double seconds) : seconds(seconds) {}
 
-    // NOLINTNEXTLINE(readability-identifier-naming)
     void await_suspend(std::coroutine_handle<Routine::promise_type> waiting) const;
 
 private:
