@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/platform/log.h"
@@ -73,6 +74,7 @@ void Engine::RunFrame(double seconds) {
     scene.RunRoutines();
     scene.RunPhase(Phase::LateFrame);
     scene.DestroyDoomed();
+    GetAudioMixer().Update(services->clock.FrameTime());
 }
 
 void Engine::Draw() {}

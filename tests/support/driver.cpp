@@ -5,9 +5,12 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
 #include "engine/platform/log.h"
+#include "engine/scene/clock.h"
 #include "support/offscreen_context.h"
 
 namespace vorlis {
@@ -86,7 +89,24 @@ Object& Driver::Find(std::string_view path) const {
 }
 
 void Driver::RunFrames(int count) {
-    for (int i = 0; i < count; ++i) engine->RunFrame(1 / options.framesPerSecond);
+    for (int i = 0; i < count; ++i) {
+        engine->RunFrame(1 / options.framesPerSecond);
+        if (AudioDevice* device = GetAudioMixer().Device()) lastFrameSound = device->Render(GetClock().FrameTime());
+    }
+}
+
+HeardSound Driver::Listen(double seconds) {
+    if (!GetAudioMixer().Device()) GetAudioMixer().SetDevice(AudioDevice::OpenLoopback());
+    if (!GetAudioMixer().Device()) throw std::runtime_error("There is no loopback sound device");
+
+    constexpr double settlingTime = 0.06;
+    RunSeconds(settlingTime);
+    std::vector<float> mix;
+    for (int left = ToInt(seconds * options.framesPerSecond); left > 0; --left) {
+        RunFrames();
+        mix.insert(mix.end(), lastFrameSound.begin(), lastFrameSound.end());
+    }
+    return HeardSound::Measure(mix, AudioDevice::loopbackRate);
 }
 
 void Driver::RunSeconds(double seconds) {

@@ -10,6 +10,7 @@
 #include "engine/input/input_event.h"
 #include "engine/scene/scene.h"
 #include "support/fake_platform.h"
+#include "support/heard_sound.h"
 #include "support/working_folder.h"
 
 namespace vorlis {
@@ -75,6 +76,9 @@ public:
     /// Draws the present frame offscreen.
     void Draw();
 
+    /// Runs a moment for the mix to settle, then for `seconds`, and says what came out of the speakers meanwhile.
+    HeardSound Listen(double seconds);
+
     /// Every line of the engine log so far.
     const std::vector<std::string>& LogLines() const { return logLines; }
     bool LogContains(std::string_view text) const;
@@ -91,6 +95,7 @@ private:
     Vector2 pointerPosition;
     std::vector<std::string> logLines;
     std::vector<std::string> errors;
+    std::vector<float> lastFrameSound;
     std::unique_ptr<OffscreenContext> context;
     std::optional<Engine> engine;
 };
