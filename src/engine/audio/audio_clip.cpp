@@ -1,15 +1,15 @@
 #include "engine/audio/audio_clip.h"
 
 #define OV_EXCLUDE_STATIC_CALLBACKS
-#include <fmt/format.h>
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <stdexcept>
 #include <utility>
+
+#include <fmt/format.h>
+#include <vorbis/vorbisfile.h>
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -27,7 +27,9 @@ struct ClipCache {
     std::map<std::string, SharedClip, std::less<>> clips;
 };
 
-bool IsPlayable(long sampleRate) { return sampleRate > 0 && sampleRate <= highestRate; }
+bool IsPlayable(long sampleRate) {
+    return sampleRate > 0 && sampleRate <= highestRate;
+}
 
 std::int16_t Quantise(float sample) {
     if (std::isnan(sample)) return 0;
@@ -58,9 +60,13 @@ AudioClip::AudioClip(std::string name, Sound sound) : name(std::move(name)), sou
 AudioClip::AudioClip(std::string name, std::filesystem::path file)
     : name(std::move(name)), undecodedFile(std::move(file)) {}
 
-std::size_t AudioClip::SampleCount() const { return Samples().size() / static_cast<std::size_t>(Channels()); }
+std::size_t AudioClip::SampleCount() const {
+    return Samples().size() / static_cast<std::size_t>(Channels());
+}
 
-float AudioClip::Length() const { return static_cast<float>(SampleCount()) / static_cast<float>(SampleRate()); }
+float AudioClip::Length() const {
+    return static_cast<float>(SampleCount()) / static_cast<float>(SampleRate());
+}
 
 const AudioClip::Sound& AudioClip::Decoded() const {
     if (undecodedFile.empty()) return sound;

@@ -1,14 +1,14 @@
 #include "engine/audio/audio_device.h"
 
 #define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 
 namespace vorlis {
 namespace {
@@ -72,9 +72,9 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-    auto opened = State::Open(alcLoopbackOpenDeviceSOFT(nullptr),
-                              {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, loopbackRate});
+    auto opened = State::Open(
+        alcLoopbackOpenDeviceSOFT(nullptr),
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, loopbackRate});
     return std::unique_ptr<AudioDevice>(opened ? new AudioDevice(std::move(opened)) : nullptr);
 }
 

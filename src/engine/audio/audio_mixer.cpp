@@ -83,7 +83,9 @@ void AudioMixer::SetDevice(std::unique_ptr<AudioDevice> output) {
     device = std::move(output);
 }
 
-void AudioMixer::Add(std::shared_ptr<Playback> playback) { playbacks.push_back(std::move(playback)); }
+void AudioMixer::Add(std::shared_ptr<Playback> playback) {
+    playbacks.push_back(std::move(playback));
+}
 
 void AudioMixer::Update(float deltaTime) {
     if (device) device->Update(deltaTime);
@@ -124,6 +126,8 @@ void AudioMixer::ShareOutVoices() {
     }
 }
 
-AudioMixer& GetAudioMixer() { return RunState<AudioMixer>(); }
+AudioMixer& GetAudioMixer() {
+    return RunState<AudioMixer>();
+}
 
 }  // namespace vorlis

@@ -7,7 +7,9 @@
 
 namespace vorlis {
 
-AudioSource::~AudioSource() { Stop(); }
+AudioSource::~AudioSource() {
+    Stop();
+}
 
 void AudioSource::Play() {
     for (const auto& playback : playbacks) {
@@ -16,7 +18,9 @@ void AudioSource::Play() {
     Start(clip, 1, false);
 }
 
-void AudioSource::PlayOneShot(SharedClip oneShot, float volumeScale) { Start(std::move(oneShot), volumeScale, true); }
+void AudioSource::PlayOneShot(SharedClip oneShot, float volumeScale) {
+    Start(std::move(oneShot), volumeScale, true);
+}
 
 void AudioSource::Stop() {
     for (const auto& playback : playbacks) playback->source = nullptr;
@@ -31,7 +35,9 @@ void AudioSource::OnEnable() {
     if (playOnStart) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::Start(SharedClip played, float volumeScale, bool oneShot) {
     std::erase_if(playbacks, [](const auto& playback) { return playback->source == nullptr; });

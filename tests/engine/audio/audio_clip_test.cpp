@@ -1,9 +1,9 @@
 #include "engine/audio/audio_clip.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
+
+#include <gtest/gtest.h>
 
 #include "engine/platform/files.h"
 #include "support/driver.h"

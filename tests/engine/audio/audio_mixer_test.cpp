@@ -1,10 +1,10 @@
 #include "engine/audio/audio_mixer.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
 #include "support/driver.h"
