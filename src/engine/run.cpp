@@ -4,6 +4,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/device_platform.h"
@@ -20,6 +22,7 @@ void RunInWindow(const std::string& title, Vector2Int size, std::vector<SceneInf
     Window window(title, size);
     DevicePlatform platform;
     Engine engine(platform, {.scenes = std::move(scenes), .screen = window.View(), .seed = std::random_device()()});
+    GetAudioMixer().SetDevice(AudioDevice::OpenSpeakers());
     engine.Start(0);
 
     auto lastFrame = WallClock::now();
