@@ -20,8 +20,8 @@ endif()
 
 find_program(VORLIS_CCACHE ccache)
 if(VORLIS_CCACHE)
-    # These settings let ccache work with precompiled headers, and share its results between checkouts.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    # These settings let ccache work with precompiled headers, and spare it a preprocessor run on a miss.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${VORLIS_CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
