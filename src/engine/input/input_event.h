@@ -8,7 +8,25 @@
 namespace vorlis {
 
 /// The keys that the game and its text fields care about.
-enum class Key { None, A, C, V, X, Tab, Enter, Escape, Backspace, Delete, Left, Right, Home, End, Shift, Control };
+enum class Key {
+    None,
+    A,
+    C,
+    V,
+    X,
+    Space,
+    Tab,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Shift,
+    Control
+};
 
 /// The pointer id of the mouse; fingers count from 0.
 inline constexpr int mousePointer = -1;

@@ -39,6 +39,7 @@ Key KeyFor(const SDL_Keysym& symbol) {
         case SDLK_c: return Key::C;
         case SDLK_v: return Key::V;
         case SDLK_x: return Key::X;
+        case SDLK_SPACE: return Key::Space;
         case SDLK_TAB: return Key::Tab;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
