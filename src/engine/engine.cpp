@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
@@ -68,6 +69,7 @@ void Engine::RunFrame(double seconds) {
 
     while (services->clock.NextPhysicsStep()) {
         scene.RunPhase(Phase::PhysicsStep);
+        scene.System<PhysicsWorld>().Step(std::nullopt);
     }
 
     scene.RunPhase(Phase::Frame);
