@@ -18,6 +18,12 @@ void AudioSource::Play() {
     Start(clip, 1, false);
 }
 
+void AudioSource::PlayLoop(SharedClip looped) {
+    clip = std::move(looped);
+    loop = true;
+    Play();
+}
+
 void AudioSource::PlayOneShot(SharedClip oneShot, float volumeScale) {
     Start(std::move(oneShot), volumeScale, true);
 }

@@ -27,6 +27,8 @@ public:
 
     /// Plays `clip` from its start, in place of an earlier `Play`. One-shots go on.
     void Play();
+    /// Makes `looped` the clip and plays it round and round.
+    void PlayLoop(SharedClip looped);
     void PlayOneShot(SharedClip oneShot, float volumeScale = 1);
 
     /// Stops the clip and every one-shot.

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vorlis {
+
+inline constexpr float secondsPerMinute = 60;
+
+}  // namespace vorlis
