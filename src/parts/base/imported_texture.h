@@ -25,7 +25,7 @@ public:
 
     /// What a record stands for: the texture it holds in memory, else the saved file of that name, else the default.
     std::shared_ptr<Texture> Resolve(std::shared_ptr<Texture> inMemory, const std::string& fileName,
-                                     const SaveDataFileHandlerService* saves) const;
+                                     SaveDataFileHandlerService* saves) const;
 
 private:
     bool ShowsDefault() const;

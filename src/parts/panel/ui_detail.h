@@ -1,14 +1,10 @@
 #pragma once
 
-#include <string_view>
-
 #include "parts/base/detail.h"
 #include "parts/base/window_part_data.h"
 
 namespace vorlis {
 
-/// Control panels are drawn on this sorting layer: over the world, and untouched by its light.
-inline constexpr std::string_view panelSortingLayer = "Custom UI";
 /// The sorting order that all panel parts share, so that their depth alone decides which is in front.
 inline constexpr int panelSortingOrder = 2;
 

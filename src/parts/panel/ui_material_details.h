@@ -24,7 +24,7 @@ struct UiMeshDetail_Mat_EC3T3_DeepData
 class UiMeshDetail_Mat : public WithFreePolygon<WithRecord<UiDetail, UiMeshDetail_MatData>> {
 public:
     int sortingOrder = panelSortingOrder;
-    std::string sortingLayerName{panelSortingLayer};
+    std::string sortingLayerName = sorting_layers::customUi;
 
     void Init(std::string name, int order) override {
         WithFreePolygon::Init(std::move(name), order);
@@ -47,7 +47,7 @@ class SetSortingOrderMeshRenderOnEnable : public Component {
 public:
     MeshRenderer* meshRenderer = nullptr;
     int sortingOrder = 0;
-    std::string sortingLayerName{panelSortingLayer};
+    std::string sortingLayerName = sorting_layers::customUi;
 
 private:
     void OnEnable() override {
