@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/pixels.h"
+
+namespace vorlis {
+
+/// A named picture whose pixels never change. It lives in main memory and reaches the graphics device only when it is
+/// drawn, so the game runs without one.
+class Texture {
+public:
+    std::string name;
+
+    Texture(std::string name, Pixels pixels);
+
+    /// A texture of known size whose pixels are made the first time they are asked for.
+    Texture(std::string name, int width, int height, std::function<Pixels()> makePixels);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    const Pixels& GetPixels() const;
+
+    /// The same picture under another name.
+    std::shared_ptr<Texture> Copy(std::string copyName) const;
+
+private:
+    struct Source;
+
+    int width;
+    int height;
+    std::shared_ptr<Source> source;  ///< shared with copies
+};
+
+/// Makes a texture of the bytes of a PNG or JPEG file. Throws as `DecodePixels` does.
+std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
+
+inline std::string EncodePng(const Texture& texture) {
+    return EncodePng(texture.GetPixels());
+}
+
+inline std::string EncodeJpeg(const Texture& texture) {
+    return EncodeJpeg(texture.GetPixels());
+}
+
+}  // namespace vorlis
