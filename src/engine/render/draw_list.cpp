@@ -51,9 +51,7 @@ std::array<Vector2, 4> Corners(const Rect& area) {
 template <class Map>
 Rect MappedBounds(const Rect& area, Map map) {
     Rect bounds{map(area.min), map(area.min)};
-    for (const Vector2 corner : Corners(area)) {
-        bounds = {glm::min(bounds.min, map(corner)), glm::max(bounds.max, map(corner))};
-    }
+    for (const Vector2 corner : Corners(area)) bounds.Enclose(map(corner));
     return bounds;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_precision.hpp>
 
 #include "engine/render/distance_field.h"
 #include "engine/render/texture.h"

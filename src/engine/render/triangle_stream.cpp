@@ -20,8 +20,8 @@ constexpr float smallArea = 128 * 128;
 std::optional<Rect> FiniteBounds(std::span<const StreamVertex> corners) {
     Rect bounds{corners.front().position, corners.front().position};
     for (const StreamVertex& corner : corners) {
-        if (!std::isfinite(corner.position.x + corner.position.y)) return std::nullopt;
-        bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+        if (!IsFinite(corner.position)) return std::nullopt;
+        bounds.Enclose(corner.position);
     }
     return bounds;
 }
@@ -32,7 +32,7 @@ bool IsSmall(std::span<const StreamVertex> corners, std::span<const int> triangl
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const Vector2 a = corners[triangles[i + 1]].position - corners[triangles[i]].position;
         const Vector2 b = corners[triangles[i + 2]].position - corners[triangles[i]].position;
-        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        area += std::abs(Cross(a, b)) / 2;
     }
     return area <= smallArea;
 }
@@ -104,7 +104,7 @@ void TriangleStream::Add(std::span<StreamVertex> corners, std::span<const int> t
                          const Rect& clip) {
     if (corners.empty()) return;
     const std::optional<Rect> bounds = FiniteBounds(corners);
-    if (!bounds || !bounds->Overlaps(clip)) return;
+    if (!bounds || !bounds->Overlaps(clip) || clip == Rect{}) return;
     const Rect seen = bounds->Intersection(clip);
 
     const Shader& shader = ShaderFor(paint);

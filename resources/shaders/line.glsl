@@ -1,0 +1,8 @@
+// Lines and plain colour.
+#include "include/shapes.glsl"
+
+#ifdef VERTEX
+void Prepare() {}
+#else
+vec4 Shade() { return color * LineCoverage(); }
+#endif

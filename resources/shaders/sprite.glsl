@@ -1,0 +1,10 @@
+// A tinted picture: what a renderer without a material is drawn with.
+#pragma color _Color 1 1 1 1
+#pragma tint _Color
+#pragma picture _Texture2D
+
+#ifdef VERTEX
+void Prepare() {}
+#else
+vec4 Shade() { return texture(unit0, uv) * color; }
+#endif
