@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <cassert>
+#include <optional>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
 
@@ -30,6 +32,7 @@ struct Engine::Services {
     Preferences preferences;
     Container runServices;
     SceneList scenes;
+    std::optional<RenderDevice> device;
 };
 
 namespace {
@@ -79,7 +82,14 @@ void Engine::RunFrame(double seconds) {
     GetAudioMixer().Update(services->clock.FrameTime());
 }
 
-void Engine::Draw() {}
+void Engine::Draw() {
+    Device().Draw(services->scenes.Current(), services->screen);
+}
+
+RenderDevice& Engine::Device() {
+    if (!services->device) services->device.emplace();
+    return *services->device;
+}
 
 void Engine::SetScreen(const Screen& screen) {
     services->screen = screen;

@@ -10,6 +10,7 @@
 namespace vorlis {
 
 class Platform;
+class RenderDevice;
 
 /// What an engine is given from outside, so that a test can play the real game with the same result every time.
 struct EngineSettings {
@@ -33,6 +34,9 @@ public:
 
     /// Draws the scene with the current GL context.
     void Draw();
+
+    /// Made on first use, with the GL context that is current then; that context must outlive the engine.
+    RenderDevice& Device();
 
     void SetScreen(const Screen& screen);
 

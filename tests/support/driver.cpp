@@ -9,7 +9,9 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/scalar.h"
+#include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/render/render_device.h"
 #include "engine/scene/clock.h"
 #include "support/offscreen_context.h"
 
@@ -167,9 +169,21 @@ void Driver::Type(std::string_view text) {
     }
 }
 
-void Driver::Draw() {
+int Driver::Draw() {
     if (!context) context = std::make_unique<OffscreenContext>(options.screenSize);
     engine->Draw();
+    return engine->Device().DrawCalls();
+}
+
+Pixels Driver::Frame() {
+    Draw();
+    return engine->Device().ReadFrame(GetScreen());
+}
+
+void Driver::Screenshot(const std::filesystem::path& path) {
+    const std::filesystem::path file = ResourcePath("../screenshots").lexically_normal() / path;
+    std::filesystem::create_directories(file.parent_path());
+    WriteFileAtomically(file, EncodePng(Frame()));
 }
 
 bool Driver::LogContains(std::string_view text) const {

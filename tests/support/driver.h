@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/input_event.h"
+#include "engine/render/pixels.h"
 #include "engine/scene/scene.h"
 #include "support/fake_platform.h"
 #include "support/heard_sound.h"
@@ -73,8 +75,12 @@ public:
     /// Types as a keyboard does, key presses included.
     void Type(std::string_view text);
 
-    /// Draws the present frame offscreen.
-    void Draw();
+    /// Draws the present frame offscreen, and says how many draw calls that took.
+    int Draw();
+    /// Draws the present frame and reads it back. Its rows count from the top, unlike screen positions.
+    Pixels Frame();
+    /// Saves the present frame as a PNG file. A relative path starts in the build's "screenshots" folder.
+    void Screenshot(const std::filesystem::path& path);
 
     /// Runs a moment for the mix to settle, then for `seconds`, and says what came out of the speakers meanwhile.
     HeardSound Listen(double seconds);

@@ -76,7 +76,8 @@ TextureEdge EdgeFor(Tiling tiling) {
 
 }  // namespace
 
-DrawList::DrawList(TriangleStream& stream) : stream(stream), white(WhiteSprite()), clips{{{0, 0}, stream.FrameSize()}} {}
+DrawList::DrawList(TriangleStream& stream)
+    : stream(stream), white(WhiteSprite()), clips{{{0, 0}, stream.FrameSize()}} {}
 
 void DrawList::SetView(Point2 centre, double pixelsPerUnit) {
     viewCentre = centre;
@@ -223,7 +224,8 @@ void DrawList::Triangles(std::span<const DrawVertex> corners, std::span<const in
     if (picture) {
         paint.texture = &picture;
         paint.edge = EdgeFor(tiling);
-        paint.level = TextureStore::LevelFor(*picture, AreaOfRepeat(corners, triangles) * std::abs(Cross(xAxis, yAxis)));
+        paint.level =
+            TextureStore::LevelFor(*picture, AreaOfRepeat(corners, triangles) * std::abs(Cross(xAxis, yAxis)));
     } else if (material) {
         paint.texture = &white->texture;
     } else {

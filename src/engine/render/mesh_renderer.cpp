@@ -34,7 +34,8 @@ void MeshRenderer::Draw(DrawList& list) {
     }
 
     list.Triangles(corners, mesh.triangles, nullptr, Tiling::Both, material.get());
-    for (const auto& extra : extraMaterials) list.Triangles(corners, mesh.triangles, nullptr, Tiling::Both, extra.get());
+    for (const auto& extra : extraMaterials)
+        list.Triangles(corners, mesh.triangles, nullptr, Tiling::Both, extra.get());
     if (outlineWidth > 0) {
         const float width = std::max(outlineWidth, thinnestOutline / list.PixelsPerUnit());
         list.Line(mesh.vertices, {.color = outlineColor * color, .width = width, .closed = true}, material.get());

@@ -72,7 +72,8 @@ std::shared_ptr<Sprite> ReadSprite(const std::string& name) {
     });
     // The viewBox's y runs downwards.
     const Vector2 pivot(-box[0] / box[2], 1 + box[1] / box[3]);
-    return std::make_shared<Sprite>(std::move(texture), pivot, static_cast<float>(size.x) / box[2] * centimetresPerUnit);
+    return std::make_shared<Sprite>(std::move(texture), pivot,
+                                    static_cast<float>(size.x) / box[2] * centimetresPerUnit);
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ std::shared_ptr<Sprite> LoadSprite(std::string_view name) {
         sprite = ReadSprite(std::string(name));
     } catch (const std::exception& error) {
         Report(name, error);
-        sprite = std::make_shared<Sprite>(std::make_shared<Texture>("missing", Pixels(standInSide, standInSide, magenta)));
+        sprite =
+            std::make_shared<Sprite>(std::make_shared<Texture>("missing", Pixels(standInSide, standInSide, magenta)));
     }
     return sprites.emplace(name, sprite).first->second;
 }

@@ -51,8 +51,9 @@ void Fill(GLenum buffer, std::span<const T> data) {
 
 /// Compiles one stage into the program, and returns what the compiler had to say.
 std::string AttachStage(GLuint program, GLenum stage, const Shader& shader) {
-    const std::string source = fmt::format("#version 300 es\n#define {}\n#define VALUE_TABLE_WIDTH {}\n{}",
-                                           stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", valueTableWidth, shader.code);
+    const std::string source =
+        fmt::format("#version 300 es\n#define {}\n#define VALUE_TABLE_WIDTH {}\n{}",
+                    stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT", valueTableWidth, shader.code);
     const char* text = source.c_str();
     const GLuint handle = glCreateShader(stage);
     glShaderSource(handle, 1, &text, nullptr);
@@ -66,7 +67,8 @@ std::string AttachStage(GLuint program, GLenum stage, const Shader& shader) {
 
 GLuint Link(const Shader& shader) {
     const GLuint program = glCreateProgram();
-    const std::string log = AttachStage(program, GL_VERTEX_SHADER, shader) + AttachStage(program, GL_FRAGMENT_SHADER, shader);
+    const std::string log =
+        AttachStage(program, GL_VERTEX_SHADER, shader) + AttachStage(program, GL_FRAGMENT_SHADER, shader);
     glLinkProgram(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -149,7 +151,8 @@ Pixels RenderDevice::ReadFrame(const Screen& screen) const {
 
 void RenderDevice::Upload() {
     indices.clear();
-    for (const Batch& batch : stream.Batches()) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const Batch& batch : stream.Batches())
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     Fill(GL_ARRAY_BUFFER, stream.Vertices());
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices);
 

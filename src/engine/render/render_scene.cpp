@@ -90,7 +90,8 @@ void RenderScene::SortRenderers() {
         const double z = renderer->GetTransform().Position().z;
         turns.push_back({LayerOf(*renderer), renderer->sortingOrder, std::isnan(z) ? 0 : -z, renderer->age, renderer});
     }
-    std::ranges::sort(turns, {}, [](const Turn& turn) { return std::tie(turn.layer, turn.order, turn.nearness, turn.age); });
+    std::ranges::sort(turns, {},
+                      [](const Turn& turn) { return std::tie(turn.layer, turn.order, turn.nearness, turn.age); });
 }
 
 }  // namespace vorlis

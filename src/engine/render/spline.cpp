@@ -22,8 +22,8 @@ std::vector<SplineSample> SampleStretch(const SplinePoint& from, const SplinePoi
         const double t = static_cast<double>(step) / steps;
         const double u = 1 - t;
         const Point2 offset = 3 * u * u * t * handles[0] + 3 * u * t * t * handles[1] + t * t * t * handles[2];
-        Point2 along = Normalized(u * u * handles[0] + 2 * u * t * (handles[1] - handles[0]) +
-                                  t * t * (handles[2] - handles[1]));
+        Point2 along =
+            Normalized(u * u * handles[0] + 2 * u * t * (handles[1] - handles[0]) + t * t * (handles[2] - handles[1]));
         if (along == Point2(0)) along = Normalized(chord);
         samples.push_back({step == steps ? to.position : from.position + offset, Vector2(-along.y, along.x)});
     }

@@ -55,7 +55,8 @@ float TallestEdge(const SplineShapeProfile& profile) {
 
 double LengthOf(const std::vector<SplineSample>& stretch) {
     double length = 0;
-    for (std::size_t i = 1; i < stretch.size(); ++i) length += glm::distance(stretch[i - 1].position, stretch[i].position);
+    for (std::size_t i = 1; i < stretch.size(); ++i)
+        length += glm::distance(stretch[i - 1].position, stretch[i].position);
     return length;
 }
 
@@ -74,7 +75,8 @@ void SplineShapeRenderer::Draw(DrawList& list) {
     pose.origin = pose.ToWorld(Point3(origin, 0));
     list.SetTransform(pose);
     const Rect visible = list.VisibleArea();
-    const Bounds view = Grown({origin + Point2(visible.min), origin + Point2(visible.max)}, TallestEdge(*controller->profile));
+    const Bounds view =
+        Grown({origin + Point2(visible.min), origin + Point2(visible.max)}, TallestEdge(*controller->profile));
     if (localBounds && !localBounds->Overlaps(view)) return;
 
     DrawFill(list, origin, view);
@@ -91,7 +93,8 @@ void SplineShapeRenderer::Bake(const SplineShapeController& source) {
     if (!source.spline.openEnded) CutIntoTrapezoids(outline);
 }
 
-/// Cuts upright through every point. Unlike the long slivers of a triangulation, the pieces out of view can be left out.
+/// Cuts upright through every point. Unlike the long slivers of a triangulation, the pieces out of view can be left
+/// out.
 void SplineShapeRenderer::CutIntoTrapezoids(const std::vector<Point2>& outline) {
     std::vector<double> cuts;
     for (const Point2 point : outline) cuts.push_back(point.x);
@@ -110,7 +113,8 @@ void SplineShapeRenderer::CutIntoTrapezoids(const std::vector<Point2>& outline) 
         }
         std::ranges::sort(crossings, {}, [](const auto& edge) { return edge.first.y + edge.second.y; });
         for (std::size_t i = 1; i < crossings.size(); i += 2) {
-            inside.push_back({crossings[i - 1].first, crossings[i - 1].second, crossings[i].second, crossings[i].first});
+            inside.push_back(
+                {crossings[i - 1].first, crossings[i - 1].second, crossings[i].second, crossings[i].first});
         }
     }
 }
@@ -118,7 +122,8 @@ void SplineShapeRenderer::CutIntoTrapezoids(const std::vector<Point2>& outline) 
 void SplineShapeRenderer::DrawFill(DrawList& list, Point2 origin, const Bounds& view) const {
     const std::shared_ptr<Texture>& texture = controller->profile->fillTexture;
     if (!texture) return;
-    const double density = controller->fillPixelsPerUnit > 0 ? controller->fillPixelsPerUnit : Sprite::defaultPixelsPerUnit;
+    const double density =
+        controller->fillPixelsPerUnit > 0 ? controller->fillPixelsPerUnit : Sprite::defaultPixelsPerUnit;
     const Point2 repeatsPerUnit = density / Point2(texture->Width(), texture->Height());
     const Point2 firstRepeat = glm::floor(origin * repeatsPerUnit);
     const auto corner = [&](Point2 point, Color tint) {

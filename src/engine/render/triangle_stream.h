@@ -25,7 +25,7 @@ struct StreamVertex {
     Vector2 position;  ///< pixels from the frame's bottom left
     Vector2 uv;
     Vector4 shape;  ///< depends on the kind
-    Pixel color{};     ///< premultiplied
+    Pixel color{};  ///< premultiplied
     Pixel borderColor{};
     float kind = 0;
     float values = 0;  ///< where the material's numbers start in the frame's table, in fours
