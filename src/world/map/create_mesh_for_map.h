@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace vorlis {
+
+class PolygonCollider;
+
+/// Gives a scene's fixed scenery the mesh of its polygon collider.
+class CreateMeshForMap : public Behaviour {
+public:
+    Ref<PolygonCollider> polygonCollider2D;
+    bool DestroyCollider = true;  ///< once it has served as the outline
+
+private:
+    void OnFirstFrame() override;
+};
+
+}  // namespace vorlis
