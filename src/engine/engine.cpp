@@ -6,13 +6,16 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
+#include "engine/physics/collider_pointer.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_device.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/event_system.h"
 
 namespace vorlis {
 
@@ -42,6 +45,17 @@ Engine::Services* current = nullptr;
 Engine::Services& Current() {
     assert(current && "no engine is running");
     return *current;
+}
+
+/// The interface comes first; the colliders get the presses that it leaves.
+void DeliverInput(Scene& scene) {
+    auto& events = scene.System<EventSystem>();
+    events.Update();
+
+    const Input& input = GetInput();
+    const Camera* camera = input.WasPrimaryPressed() && !events.TookPrimaryPress() ? Camera::Main(scene) : nullptr;
+    if (camera) scene.System<ColliderPointer>().Press(camera->ScreenToWorld(input.PointerPosition()));
+    if (input.WasPrimaryReleased()) scene.System<ColliderPointer>().Release();
 }
 
 }  // namespace
@@ -74,6 +88,8 @@ void Engine::RunFrame(double seconds) {
         scene.RunPhase(Phase::PhysicsStep);
         scene.System<PhysicsWorld>().Step(std::nullopt);
     }
+
+    Guarded([&] { DeliverInput(scene); });
 
     scene.RunPhase(Phase::Frame);
     scene.RunRoutines();

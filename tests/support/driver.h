@@ -75,6 +75,23 @@ public:
     /// Types as a keyboard does, key presses included.
     void Type(std::string_view text);
 
+    /// Widgets are named by a path, as for `Find`, or else by the text they show. These scroll one into view if it is
+    /// in a list, and throw if it is then still hidden, covered or off the screen.
+    Vector2 PointOn(std::string_view widget);
+    void Click(std::string_view widget) { ClickAt(PointOn(widget)); }
+    /// Drags a slider's handle to a value.
+    void Slide(std::string_view slider, float value);
+    /// Replaces a field's text, and presses Enter unless that would start a new line.
+    void Enter(std::string_view field, std::string_view text);
+    void Choose(std::string_view dropdown, std::string_view option);
+    /// The first text on or below an object.
+    std::string TextOf(std::string_view path) const;
+    /// Whether an active label holds that text.
+    bool Shows(std::string_view text) const;
+    /// What is wrong with the screen's interface: texts that are cut off, and controls that overlap, are too small or
+    /// stick out of their panel or the screen. Empty when all is well.
+    std::vector<std::string> LayoutFaults() const;
+
     /// Draws the present frame offscreen, and says how many draw calls that took.
     int Draw();
     /// Draws the present frame and reads it back. Its rows count from the top, unlike screen positions.
@@ -93,6 +110,8 @@ public:
 
 private:
     void Start();
+    Object& FindWidget(std::string_view widget) const;
+    Vector2 PointOn(Object& widget);
     void Point(PointerEvent::Action action, Vector2 position);
 
     WorkingFolder folder;

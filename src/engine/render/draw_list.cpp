@@ -100,6 +100,11 @@ float DrawList::PixelsPerUnit() const {
     return std::sqrt(std::abs(Cross(xAxis, yAxis)));
 }
 
+Vector2 DrawList::SnapToPixel(Vector2 local) const {
+    if (!snapsToPixels || xAxis.y != 0 || xAxis.x == 0 || yAxis.y == 0) return local;
+    return (glm::round(ToPixels(local)) - origin) / Vector2(xAxis.x, yAxis.y);
+}
+
 Rect DrawList::VisibleArea() const {
     const float determinant = Cross(xAxis, yAxis);
     if (!std::isnormal(determinant)) return {};

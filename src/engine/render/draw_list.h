@@ -54,6 +54,9 @@ enum class Tiling { None, Horizontal, Both };
 /// edges; whatever lies outside the view or the clip rectangle costs next to nothing.
 class DrawList {
 public:
+    /// On for the screen's interface, which stands still and is the sharper for it.
+    bool snapsToPixels = false;
+
     explicit DrawList(TriangleStream& stream);
 
     /// Starts drawing a space whose point `centre` lies in the middle of the frame.
@@ -65,6 +68,9 @@ public:
 
     /// How many pixels a local unit covers.
     float PixelsPerUnit() const;
+
+    /// The nearest local point on a pixel's corner, if the list snaps and the space is upright.
+    Vector2 SnapToPixel(Vector2 local) const;
 
     /// The bounds, in local units, of what can be seen.
     Rect VisibleArea() const;

@@ -1,9 +1,7 @@
 #include "engine/render/render_scene.h"
 
 #include <algorithm>
-#include <array>
 #include <span>
-#include <tuple>
 
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -13,17 +11,6 @@
 
 namespace vorlis {
 namespace {
-
-constexpr std::array<std::string_view, 5> layerNames{sorting_layers::background, sorting_layers::standard,
-                                                     sorting_layers::customUi, sorting_layers::overlay,
-                                                     sorting_layers::screen};
-constexpr int standardLayer = 1;
-constexpr int screenLayer = 4;
-
-int LayerOf(const Renderer& renderer) {
-    const auto found = std::ranges::find(layerNames, renderer.sortingLayerName);
-    return found == layerNames.end() ? standardLayer : static_cast<int>(found - layerNames.begin());
-}
 
 void DrawRenderer(Renderer& renderer, DrawList& list) {
     list.SetTransform(renderer.GetTransform().DrawPose());
@@ -67,13 +54,15 @@ Color RenderScene::GlobalLight() const {
 
 void RenderScene::Draw(TriangleStream& stream) {
     SortRenderers();
-    const auto firstOnScreen = std::ranges::lower_bound(turns, screenLayer, {}, &Turn::layer);
+    const auto firstOnScreen = std::ranges::lower_bound(turns, sorting_layers::IndexOf(sorting_layers::screen), {},
+                                                        [](const Turn& turn) { return turn.rank.layer; });
+    const int lastLitLayer = sorting_layers::IndexOf(sorting_layers::standard);
     DrawList list(stream);
 
     if (const Camera* camera = MainCamera()) {
         list.SetView(Point2(camera->GetTransform().DrawPose().origin), camera->PixelsPerUnit());
         for (const Turn& turn : std::span(turns.begin(), firstOnScreen)) {
-            stream.SetLit(turn.layer <= standardLayer);
+            stream.SetLit(turn.rank.layer <= lastLitLayer);
             DrawRenderer(*turn.renderer, list);
         }
         stream.SetLit(false);
@@ -81,17 +70,14 @@ void RenderScene::Draw(TriangleStream& stream) {
     }
 
     list.SetView(Point2(stream.FrameSize()) / 2.0, 1);
+    list.snapsToPixels = true;
     for (const Turn& turn : std::span(firstOnScreen, turns.end())) DrawRenderer(*turn.renderer, list);
 }
 
 void RenderScene::SortRenderers() {
     turns.clear();
-    for (Renderer* renderer : renderers) {
-        const double z = renderer->GetTransform().Position().z;
-        turns.push_back({LayerOf(*renderer), renderer->sortingOrder, std::isnan(z) ? 0 : -z, renderer->age, renderer});
-    }
-    std::ranges::sort(turns, {},
-                      [](const Turn& turn) { return std::tie(turn.layer, turn.order, turn.nearness, turn.age); });
+    for (Renderer* renderer : renderers) turns.push_back({renderer->Rank(), renderer});
+    std::ranges::sort(turns, {}, &Turn::rank);
 }
 
 }  // namespace vorlis

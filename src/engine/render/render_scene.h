@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/scene/ref.h"
+#include "engine/render/renderer.h"
 
 namespace vorlis {
 
 class Camera;
 class Light2D;
-class Renderer;
 class Scene;
 class TriangleStream;
 
@@ -35,10 +34,7 @@ public:
 
 private:
     struct Turn {
-        int layer = 0;
-        int order = 0;
-        double nearness = 0;
-        std::uint64_t age = 0;
+        DrawRank rank;
         Renderer* renderer = nullptr;
     };
 

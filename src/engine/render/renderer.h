@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,20 @@ inline constexpr const char* standard = "Default";
 inline constexpr const char* customUi = "Custom UI";  ///< a vehicle's control panel
 inline constexpr const char* overlay = "Overlay";     ///< a tool's handles and markers
 inline constexpr const char* screen = "Screen";       ///< in screen pixels, whatever the camera does
+
+/// An unknown name counts as "Default".
+int IndexOf(std::string_view name);
 }  // namespace sorting_layers
+
+/// A renderer's place in the drawing order: the greater is in front.
+struct DrawRank {
+    int layer = 0;  ///< counted from the back
+    int order = 0;
+    double nearness = 0;
+    std::uint64_t age = 0;
+
+    auto operator<=>(const DrawRank&) const = default;
+};
 
 /// Something that is drawn while it is enabled and its object is active. The order is by sorting layer, then sorting
 /// order, then z from far to near, then age.
@@ -38,6 +52,8 @@ public:
 
     /// `material`, which is made a plain one of this renderer's own if there is none.
     Material& GetMaterial();
+
+    DrawRank Rank() const;
 
     /// The list comes set to the object's `DrawPose`. Drawing must not add, enable or disable renderers.
     virtual void Draw(DrawList& list) = 0;
