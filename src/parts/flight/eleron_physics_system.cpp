@@ -14,7 +14,6 @@ void EleronPhysicsSystem::InitStart() {
 }
 
 void EleronPhysicsSystem::Push(float health) {
-    constexpr float brokenHealth = 0.01f;
     if (health <= brokenHealth) return;
     const float roll = 2 * Clamp01(rollValue) - 1;
     const Vector2 force = airplaneTrans->Up() * (roll * Airflow() * eleronArea * forceMultyplyByMass *

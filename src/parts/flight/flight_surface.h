@@ -11,6 +11,8 @@ class HealthSystem;
 /// A part that pushes its build with the air that flows past it. It rests until it is part of a build.
 class FlightSurface : public Behaviour, public IUseAirDensitySystem, public IUseBuildRb2, public IUseBuildObject {
 public:
+    static constexpr float brokenHealth = 0.01f;  ///< at or below this a control surface no longer answers
+
     HealthSystem* healthSystem = nullptr;
 
     void SetAirDensitySystem(AirDensitySystem& system) override;

@@ -20,8 +20,8 @@ void WingPhysicsSystem::OnFirstFrame() {
 }
 
 void WingPhysicsSystem::Push(float health) {
-    constexpr float brokenHealth = 0.1f;
-    if (health > brokenHealth) Lift(*wingTrans, wingTrans->Up());
+    constexpr float tornHealth = 0.1f;
+    if (health > tornHealth) Lift(*wingTrans, wingTrans->Up());
 }
 
 }  // namespace vorlis

@@ -1,0 +1,39 @@
+#include "nodes/surfaces/chassis_nodes.h"
+
+#include "engine/physics/wheel_joint.h"
+#include "engine/render/animator.h"
+
+namespace vorlis {
+namespace {
+
+constexpr float brokenHealth = 0.01f;
+
+}  // namespace
+
+void SimpleChassisNode::NodeUpdate() {
+    if (PublishHealth() <= brokenHealth) return OnDeath();
+    wheelJoint2D->useMotor = inputBrake.On();
+    SetWheelSimulated(!IsBuildFlipping());
+}
+
+void SimpleAnimChassisNode::NodeUpdate() {
+    if (PublishHealth() <= brokenHealth) return OnDeath();
+    if (IsBuildFlipping()) return SetWheelSimulated(false);
+
+    animator->SetBool(landingFlag, inputActive.On());
+    if (!inputActive.On()) wheelJoint2D->SetEnabled(false);
+    SetWheelSimulated(wheelJoint2D->IsEnabled());
+    wheelJoint2D->useMotor = inputBrake.On();
+}
+
+void SimpleAnimChassisNode::OnAnimationComplete() {
+    if (!wheelJoint2D || Health() <= brokenHealth) return;
+    wheelJoint2D->SetEnabled(true);
+    SetWheelSimulated(!IsBuildFlipping());
+}
+
+Vector2 SimpleAnimChassisNode::AxleOffset() const {
+    return offsetWhellCenter * Vector2(GetTransform().LocalScale());
+}
+
+}  // namespace vorlis
