@@ -1,0 +1,30 @@
+#include "nodes/power/battery_node.h"
+
+#include "engine/math/scalar.h"
+#include "nodes/panels/node_panel.h"
+
+namespace vorlis {
+
+namespace {
+
+constexpr float wreckHealth = 0.01f;
+
+}  // namespace
+
+void BatteryNode::NodeUpdate() {
+    if (wrecked) return;
+
+    if (outputBattery != maxAcaumulatorCapacity) {
+        outputBattery = Clamp(outputBattery + inputGenerator * GetClock().DeltaTime(), 0.0f, maxAcaumulatorCapacity);
+        inputGenerator = 0;
+    }
+    wrecked = PublishHealth() < wreckHealth;
+    if (wrecked) outputBattery = 0;
+    outputCapacity = outputBattery;
+}
+
+void BatteryNode::FillPanel(NodePanel& panel) {
+    panel.Ports().Description("Acaum Capacity:\n{0}/Ah", maxAcaumulatorCapacity);
+}
+
+}  // namespace vorlis
