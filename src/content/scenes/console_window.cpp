@@ -17,7 +17,8 @@ void AddHeader(const Ui& window, ConsoleLog& console) {
 
     // The newest digits of the strip stay in view, and the oldest run out at the left.
     const Placed<Text> strip = header.AddReadout("Graph strip").Grow();
-    strip->style = {.font = Font::Mono, .fontSize = theme::noteSize * unitsPerPixel, .horizontal = HorizontalAlign::Right};
+    strip->style = {
+        .font = Font::Mono, .fontSize = theme::noteSize * unitsPerPixel, .horizontal = HorizontalAlign::Right};
     strip.GetRect().clips = true;
     console.graphText = strip;
 

@@ -94,8 +94,8 @@ Ui AddPlayWindow(const Ui& screen, SelectMapController& controller) {
     const Ui footer = AddFooter(dialog);
     footer.AddSpacer();
     const Placed<Text> hint = footer.AddNote("MenuChooseBoth");
-    const Placed<Button> start =
-        footer.AddButton("MenuStart", [&controller] { controller.LoadFreeWorld(); }, Emphasis::Accent);
+    const Placed<Button> start = footer.AddButton(
+        "MenuStart", [&controller] { controller.LoadFreeWorld(); }, Emphasis::Accent);
     start.Width(dialogButtonWidth).GetRect().opacity = dimmed;
 
     controller.selectionChanged.Connect([&controller, hint, start] {
@@ -128,7 +128,7 @@ Ui AddSettingsWindow(const Ui& screen, SelectLanguageController& language, MenuA
 
 std::string GuideAddress() {
     if (!BuildSettings::guideUrl.empty()) return std::string(BuildSettings::guideUrl);
-    return "file://" + ResourcePath("guide.html").string();
+    return "file://" + ResourcePath("guide/index.html").string();
 }
 
 void AddMainButtons(const Ui& panel, const Ui& playWindow, const Ui& settingsWindow) {

@@ -59,7 +59,7 @@ public:
     explicit Ui(Object& object, float unit = 1) : Placement(object, unit), inner(&object) {}
 
     /// A new canvas that covers the screen.
-    static Ui OnScreen(Scene& scene, std::string name = "Interface", int order = 0);
+    static Ui OnScreen(Scene& scene, std::string name = "Interface", int order = 0, float unit = 1);
 
     /// Where children go: the object itself, except for a scroll list or a dialog.
     Object& Content() const { return *inner; }
@@ -74,6 +74,9 @@ public:
     /// The same across the line.
     Ui Align(float share) const;
 
+    /// Gives a panel the shadow of something that lies over the rest.
+    Ui Floating() const;
+
     /// Covers its parent and draws nothing: for things that are shown and hidden together.
     Ui AddGroup(std::string name) const;
     Ui AddRow(std::string name = "Row") const;
@@ -84,6 +87,8 @@ public:
     Ui AddPanel(std::string name) const;
     /// A row on a dark ground.
     Ui AddBar(std::string name) const;
+    /// A row or column on a dark ground with square corners, to dock at an edge of the screen.
+    Ui AddStrip(std::string name, Direction direction = Direction::Horizontal) const;
     /// A column or row that scrolls when it has too little room. Give it `Grow`, `Height` or `MaxHeight`.
     Ui AddScroll(std::string name, Direction direction = Direction::Vertical) const;
     /// A titled panel in the middle of a veil that blocks all behind it. It starts hidden.

@@ -26,12 +26,13 @@ std::vector<IPointerListener*> ListenersOf(const Object& object) {
 void ColliderPointer::Press(Point2 point) {
     Release();
     for (const Collider* collider : scene.System<PhysicsWorld>().CollidersAt(point)) {
-        const std::vector<IPointerListener*> listeners = ListenersOf(collider->GetObject());
-        if (listeners.empty()) continue;
+        if (ListenersOf(collider->GetObject()).empty()) continue;
         pressed = collider->GetObject();
-        for (IPointerListener* listener : listeners) Guarded([listener] { listener->OnPointerPress(); });
-        return;
+        break;
     }
+    if (!pressed && background && background->IsActiveInScene()) pressed = background;
+    if (!pressed) return;
+    for (IPointerListener* listener : ListenersOf(*pressed)) Guarded([listener] { listener->OnPointerPress(); });
 }
 
 void ColliderPointer::Release() {

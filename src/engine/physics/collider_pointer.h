@@ -11,6 +11,9 @@ class Scene;
 /// Takes the presses that no widget wanted to the `IPointerListener`s of a scene's colliders.
 class ColliderPointer {
 public:
+    /// Stands behind all colliders, everywhere: it gets the presses that none of them listens for.
+    Ref<Object> background;
+
     explicit ColliderPointer(Scene& scene) : scene(scene) {}
 
     /// Goes to the front-most collider at `point` whose object listens.

@@ -16,7 +16,7 @@ namespace vorlis {
 /// What lies below a graphic is taken to stay near it, and is passed over when that is far from the view.
 class Canvas : public Renderer {
 public:
-    static inline const Vector2 referenceSize{1280, 720};
+    Vector2 referenceSize{1280, 720};
 
     explicit Canvas(std::string layerName = sorting_layers::standard, int order = 0);
 
