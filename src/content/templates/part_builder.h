@@ -17,8 +17,10 @@ class AudioSource;
 class Detail;
 class FireSystem;
 class HealthSystem;
+class Image;
 class MeshRenderer;
 class ProximityAudioCamera;
+class Text;
 
 /// Where a part belongs.
 enum class PartKind { Body, Panel, Map };
@@ -95,10 +97,15 @@ public:
     PartBuilder& PaintLayer(std::vector<SpriteRenderer*> layerPieces, Color color);
     /// A piece that the part's class leaves alone, for a node to colour or a crash to throw away.
     SpriteRenderer& FreePiece(std::string_view picture, Vector2 at = {}, Object* parent = nullptr);
+    /// A centred text whose em is `size` high. Like `Shape`, it is left alone by the part's class and by the pointer.
+    Text& Lettering(std::string text, float size, Color color, Vector2 at = {});
+    /// A rectangle with rounded corners.
+    Image& Shape(Vector2 size, float radius, Color color, Vector2 at = {});
     /// A child made from an effect's template.
     Object& Effect(std::string name, const ObjectTemplate& effect, Vector2 at = {}, Object* parent = nullptr);
 
-    // Colliders on the part's own object. A designer picks a part by these, so one that has none gets a box there.
+    // Colliders on the part's own object. The pointer finds a part by these, so one that has none gets a box round its
+    // pieces, except on a vehicle's body in the world.
 
     PartBuilder& Box(Vector2 size, Vector2 offset = {});
     PartBuilder& Circle(float radius, Vector2 offset = {});
@@ -150,6 +157,7 @@ private:
     Detail& AddTwin(const SetUp& setUp);
     Detail& AddSpriteDetail();
     void MakePickable();
+    void PutOnPanel();
 
     Object& root;
     PartKind kind;

@@ -7,6 +7,7 @@ namespace vorlis {
 
 /// The object layers that mean something to the physics.
 namespace layers {
+constexpr int panel = 5;   ///< a vehicle's control panel, which hides what lies under it from a tap
 constexpr int map = 6;     ///< ground and other solid scenery, for rays that look for the ground
 constexpr int debris = 8;  ///< collides only with colliders that have no body
 }  // namespace layers

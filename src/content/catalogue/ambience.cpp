@@ -1,0 +1,7 @@
+#include "content/catalogue/families.h"
+
+namespace vorlis {
+
+void AddAmbience(CatalogueBuilder&) {}
+
+}  // namespace vorlis

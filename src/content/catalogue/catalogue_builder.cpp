@@ -1,0 +1,60 @@
+#include "content/catalogue/catalogue_builder.h"
+
+#include "engine/scene/scene.h"
+
+namespace vorlis {
+namespace {
+
+ObjectTemplate TemplateOf(const PartDefinition& define, PartKind kind, PartForm form) {
+    return [define, kind, form](Object& object) {
+        PartBuilder part(object, kind, form);
+        define(part);
+        part.Finish();
+    };
+}
+
+/// Makes the part once, and throws it away before any of its callbacks has run, to learn its icon and its figures.
+void Survey(DetailInfo& entry, const PartDefinition& define, PartKind kind) {
+    Scene scratch("Catalogue");
+    scratch.Assemble([&] {
+        PartBuilder part(scratch.AddObject(entry.nameDetailSave), kind, PartForm::World);
+        define(part);
+        entry.icone = part.GetIcon();
+        entry.characteristicsItem = part.Characteristics();
+        scratch.Unload();
+    });
+}
+
+template <class Entry>
+Entry& AddEntry(std::vector<Entry>& list, const std::string& name, PartKind kind, const PartDefinition& define) {
+    Entry& entry = list.emplace_back();
+    entry.nameDetailSave = name;
+    entry.nameDetailGame = "Part_" + name;
+    entry.description = entry.nameDetailGame + "_About";
+    entry.detailTemplateEditor = TemplateOf(define, kind, PartForm::Designer);
+    entry.detailTemplateGame = TemplateOf(define, kind, PartForm::World);
+    Survey(entry, define, kind);
+    return entry;
+}
+
+}  // namespace
+
+DetailInfoWorld& CatalogueBuilder::Body(const std::string& name, TypeDetail family, const PartDefinition& define) {
+    DetailInfoWorld& entry = AddEntry(entries.detailInfoWorld, name, PartKind::Body, define);
+    entry.typeDetail = family;
+    return entry;
+}
+
+DetailInfoUi& CatalogueBuilder::Panel(const std::string& name, TypeUiDetail family, const PartDefinition& define) {
+    DetailInfoUi& entry = AddEntry(entries.detailInfoUi, name, PartKind::Panel, define);
+    entry.typeUiDetail = family;
+    return entry;
+}
+
+DetailInfoMap& CatalogueBuilder::Map(const std::string& name, TypeMapDetail family, const PartDefinition& define) {
+    DetailInfoMap& entry = AddEntry(entries.detailInfoMap, name, PartKind::Map, define);
+    entry.typeMapDetail = family;
+    return entry;
+}
+
+}  // namespace vorlis

@@ -1,0 +1,19 @@
+#include "parts/base/stored_outline.h"
+
+#include "engine/physics/collider.h"
+
+namespace vorlis {
+
+std::vector<Vector2Serializable> SaveOutline(const PolygonCollider& collider) {
+    std::vector<Vector2Serializable> points;
+    for (const Point2& point : collider.Points()) points.emplace_back(Vector2(point));
+    return points;
+}
+
+void LoadOutline(PolygonCollider& collider, const std::vector<Vector2Serializable>& points) {
+    std::vector<Point2> outline;
+    for (const Vector2Serializable& point : points) outline.emplace_back(point.GetVector2());
+    collider.SetPoints(std::move(outline));
+}
+
+}  // namespace vorlis
