@@ -62,7 +62,7 @@ void Label(PartBuilder& part) {
     AddLabel<UiTextDetail_EC1>(part.Icon("icons/label"), 0.22f, paint::lettering).changeColor = paint::lettering;
 }
 
-void Caption(PartBuilder& part) {
+void SmallLabel(PartBuilder& part) {
     AddLabel<UiTextDetail>(part.Icon("icons/caption"), 0.15f, paint::quietLettering);
 }
 
@@ -100,7 +100,7 @@ void AddPanelParts(CatalogueBuilder& catalogue) {
     catalogue.Panel("FrameSquare", Panel, [](PartBuilder& part) { Frame(part, "frame_square").Box({2, 2}); });
     catalogue.Panel("FrameRound", Panel, [](PartBuilder& part) { Frame(part, "frame_round").Circle(0.85f); });
     catalogue.Panel("Label", Text, Label);
-    catalogue.Panel("Caption", Text, Caption);
+    catalogue.Panel("Caption", Text, SmallLabel);
     catalogue.Panel("PanelScale", Other, Scale);
     catalogue.Panel("Bracket", Other, [](PartBuilder& part) { part.Tinted("panel/bracket", paint::quietLettering); });
     catalogue.Panel("Arrow", Other, [](PartBuilder& part) { part.Tinted("panel/arrow", paint::lettering); });
