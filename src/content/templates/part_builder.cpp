@@ -232,8 +232,8 @@ void PartBuilder::Finish() {
     if (neverMirrored) detail.canChangeFlip = false;
     root.GetOrAdd<MassDetail>();
 
-    if (kind == PartKind::Panel) PutOnPanel();
     if (kind == PartKind::Panel || (kind == PartKind::Body && !InWorld())) MakePickable();
+    if (kind == PartKind::Panel) PutOnPanel();
 }
 
 void PartBuilder::PutOnPanel() {
@@ -300,19 +300,17 @@ Detail& PartBuilder::AddSpriteDetail() {
 }
 
 void PartBuilder::MakePickable() {
-    if (!root.Get<Collider>()) {
-        std::optional<Bounds> bounds;
-        for (const SpriteRenderer* piece : pieces) {
-            for (const Vector2 corner : {piece->Area().min, piece->Area().max}) {
-                const Point2 point = root.GetTransform().WorldPose().ToLocal(piece->GetTransform().WorldPose().ToWorld(corner));
-                if (!bounds) bounds = Bounds::Around(point);
-                bounds->Enclose(point);
-            }
+    if (root.Get<Collider>() || pieces.empty()) return;
+    std::optional<Bounds> bounds;
+    for (const SpriteRenderer* piece : pieces) {
+        for (const Vector2 corner : {piece->Area().min, piece->Area().max}) {
+            const Point2 inWorld = piece->GetTransform().WorldPose().ToWorld(corner);
+            const Point2 point = root.GetTransform().WorldPose().ToLocal(inWorld);
+            if (!bounds) bounds = Bounds::Around(point);
+            bounds->Enclose(point);
         }
-        if (bounds) Box(bounds->Size(), Vector2(bounds->Center()));
     }
-    // Nothing collides in a designer or on a panel, and a trigger costs the solver nothing.
-    for (Collider* collider : root.GetAllInChildren<Collider>()) collider->isTrigger = true;
+    Box(bounds->Size(), Vector2(bounds->Center()));
 }
 
 }  // namespace vorlis

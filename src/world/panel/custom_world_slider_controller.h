@@ -11,9 +11,9 @@ class IInputController;
 /// An upright slider made of objects in the world, which the pointer grabs by its collider.
 class CustomWorldSliderController : public Behaviour, public IPointerListener {
 public:
-    float startPosY = 0;  ///< local y of the bottom end
-    float endPosY = 1;    ///< local y of the top end
-    float size = 0.5f;    ///< radius of the marks at the ends, in the debug view
+    float startPosY = 0;                  ///< local y of the bottom end
+    float endPosY = 1;                    ///< local y of the top end
+    float size = 0.5f;                    ///< radius of the marks at the ends, in the debug view
     Transform* MovePointTrans = nullptr;  ///< the handle, a child
     bool showEditorMarkers = true;
 

@@ -6,8 +6,10 @@
 
 #include <fmt/core.h>
 
+#include "core/catalogue/resource_loader.h"
 #include "core/console/console_log.h"
 #include "core/game_static_settings.h"
+#include "core/input/input_controller.h"
 #include "core/records/json_data_serializer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -238,8 +240,9 @@ void SpawnBuildController::MeasureIfUnknown(Assembly& build) {
     bounds.CalculateCombinedBounds(build.details);
     build.record.buildHeight = bounds.GetSizeHeight();
     build.record.buildWidth = bounds.GetSizeWidth();
-    Report("There are no height and width parameters for the assembly in the save file! "
-           "[green:Please resave the build in the editor to avoid anomalous behavior.]");
+    Report(
+        "There are no height and width parameters for the assembly in the save file! "
+        "[green:Please resave the build in the editor to avoid anomalous behavior.]");
 }
 
 void SpawnBuildController::Lift(const Assembly& build) {
