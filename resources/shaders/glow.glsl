@@ -22,8 +22,8 @@ vec4 Shade() {
     float falloff = Saturate(1.0 - length(fromCentre) / haloReach);
     float blaze = shine.a * shine.a;
 
-    vec3 alight = picture.rgb * mix(shine.rgb, vec3(1.0), blaze * falloff * falloff * 0.6);
+    vec3 alight = min(picture.rgb * 1.3, picture.a) * mix(shine.rgb, vec3(1.0), blaze * falloff * falloff * 0.6);
     vec4 body = mix(picture * color, vec4(alight, picture.a), shine.a);
-    return body + vec4(shine.rgb, 0.3) * (blaze * falloff * falloff * (1.0 - body.a));
+    return body + vec4(shine.rgb, 0.6) * (blaze * falloff * falloff * (1.0 - body.a));
 }
 #endif

@@ -8,6 +8,7 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -79,6 +80,16 @@ GLuint Link(const Shader& shader) {
     return program;
 }
 
+/// A software rasteriser takes megabytes from the heap for each frame and frees them after it. Left to itself the C
+/// library hands them back to the system every time, and faulting them in again can double the frame's cost.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * megabyte);
+    mallopt(M_MMAP_THRESHOLD, 8 * megabyte);
+#endif
+}
+
 void Clear(Color color) {
     glClearColor(color.r, color.g, color.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -97,6 +108,7 @@ void ClearScreen(const Screen& screen, Color background) {
 }  // namespace
 
 RenderDevice::RenderDevice() {
+    KeepFreedMemory();
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
     glGenBuffers(1, &vertexBuffer);
