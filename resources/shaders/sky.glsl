@@ -35,7 +35,9 @@ void Prepare() {
 }
 #else
 vec4 Shade() {
-    vec3 sky = mix(mix(middle, lower, Saturate(weights.y)), upper, Saturate(weights.x));
+    vec2 shares = max(weights, 0.0);
+    shares /= max(shares.x + shares.y, 1.0);
+    vec3 sky = middle + (upper - middle) * shares.x + (lower - middle) * shares.y;
 
     vec2 cell = floor(starPlace);
     vec3 chance = Scatter(cell);

@@ -43,7 +43,8 @@ MeshRenderer& Stage::AddPolygon(const std::vector<Vector2>& outline, Point2 posi
 testing::AssertionResult Stage::Shows(Point2 position, Color expected) {
     const Vector2Int pixel(camera.WorldToScreen(position));
     const Vector3 seen = Channels(Frame().At(pixel.x, screenSide - 1 - pixel.y));
-    if (glm::distance(seen, Vector3(expected.r, expected.g, expected.b)) < tolerance) return testing::AssertionSuccess();
+    if (glm::distance(seen, Vector3(expected.r, expected.g, expected.b)) < tolerance)
+        return testing::AssertionSuccess();
     return testing::AssertionFailure() << fmt::format("it shows ({:.2f}, {:.2f}, {:.2f})", seen.r, seen.g, seen.b);
 }
 

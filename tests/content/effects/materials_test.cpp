@@ -54,7 +54,7 @@ TEST(Materials, ShowEveryValueOfAPlate) {
     for (int layer = 0; layer < 3; ++layer) {
         material.SetTexture(fmt::format("_LayerTexture{}", layer), LoadTexture("textures/stars"));
         ExpectEffect(stage, material, fmt::format("_ColorLayer{}", layer), {layer == 0, layer == 1, layer == 2, 1});
-        for (const char* name : {"Size", "OffsetX", "OffsetY", "Deformation", "Rotate"}) {
+        for (const char* name : {"OffsetX", "OffsetY", "Size", "Deformation", "Rotate"}) {
             ExpectEffect(stage, material, fmt::format("_{}Layer{}", name, layer), Vector4(2.4f));
         }
     }
@@ -82,8 +82,13 @@ TEST(Materials, ShowEveryValueOfTheOtherShaders) {
         {"exhaust_flame", {{"_Work", one}}},
         {"heat_haze", {{"_Value", one}}},
         {"sky",
-         {{"_Influence_Color_Up", one}, {"_Influence_Color_Down", one}, {"_Hieght", one / 10.f}, {"_ColorUp", dark},
-          {"_FoneColoe", dark}, {"_ColorDown", dark}, {"_Stars", Vector4(0)}}},
+         {{"_Hieght", one / 10.f},
+          {"_ColorUp", dark},
+          {"_Influence_Color_Up", one},
+          {"_Influence_Color_Down", one / 9.f},
+          {"_FoneColoe", dark},
+          {"_ColorDown", dark},
+          {"_Stars", Vector4(0)}}},
     };
     Stage stage;
     stage.camera.orthographicSize = 0.25f;

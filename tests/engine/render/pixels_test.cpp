@@ -30,12 +30,14 @@ TEST(Pixels, SurvivePngExactlyAndJpegClosely) {
 
 TEST(Pixels, RefusesWhatIsTooLargeDamagedOrNoPicture) {
     EXPECT_EQ(Refusal(EncodePng(Pixels(Pixels::maxSide, 1))), "");
-    for (const std::string& bytes : {EncodePng(Pixels(Pixels::maxSide + 1, 1)), EncodeJpeg(Pixels(1, Pixels::maxSide + 1))}) {
+    for (const std::string& bytes :
+         {EncodePng(Pixels(Pixels::maxSide + 1, 1)), EncodeJpeg(Pixels(1, Pixels::maxSide + 1))}) {
         EXPECT_EQ(Refusal(bytes), "The picture is larger than 8192 pixels a side");
     }
     const std::string png = EncodePng(Pixels(64, 64));
     const std::string jpeg = EncodeJpeg(Pixels(64, 64));
-    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, 20), png.substr(0, 45), jpeg.substr(0, 30)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<svg/>"), png.substr(0, 20), png.substr(0, 45), jpeg.substr(0, 30)}) {
         EXPECT_NE(Refusal(bytes), "");
     }
 }

@@ -63,6 +63,17 @@ TEST(RenderDevice, KeepsTheOrderOfWhatOverlapsWhileItMergesBatches) {
     EXPECT_TRUE(stage.Shows({3.6, 0}, red));
 }
 
+TEST(RenderDevice, DrawsAThousandTintedSpritesAndMeshesInAFewCalls) {
+    Stage stage;
+    for (int i = 0; i < 500; ++i) {
+        const Color tint = Color::Hex(i * 33331);
+        stage.AddSquare(tint);
+        Renderer& mesh = stage.AddPolygon({{0, 0}, {1, 0}, {0, 1}});
+        if (i % 2) mesh.GetMaterial().SetColor("_Color", tint);
+    }
+    EXPECT_LE(stage.Draw(), 3);
+}
+
 TEST(RenderDevice, DrawsAThousandPartsInAFewCallsAndNoneOutOfView) {
     Stage stage;
     Random random(1);

@@ -22,7 +22,8 @@ SplineShapeController& AddShape(Stage& stage, std::shared_ptr<Texture> fill, std
     object.Add<SplineShapeRenderer>();
     auto& shape = object.Add<SplineShapeController>();
     const auto sprite = std::make_shared<Sprite>(std::move(edge), Vector2(0.5f, 0));
-    shape.profile = std::make_shared<SplineShapeProfile>(SplineShapeProfile{"Ground", std::move(fill), {{0, 360, {sprite}}}});
+    shape.profile =
+        std::make_shared<SplineShapeProfile>(SplineShapeProfile{"Ground", std::move(fill), {{0, 360, {sprite}}}});
     return shape;
 }
 
