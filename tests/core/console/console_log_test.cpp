@@ -87,8 +87,13 @@ TEST_F(Console, PutsAScenesCommandsInTheirPlacesAndGivesThemTheirWords) {
 
 TEST_F(Console, AcceptsTextSizesFrom16To86) {
     const std::tuple<std::string, int, std::string> cases[] = {
-        {"86", 86, ""},       {"87", 86, "not allowed"}, {"15", 86, "not allowed"}, {"big", 86, "Incorrect input"},
-        {"def", 36, ""},      {"16", 16, ""},            {"", 36, ""},
+        {"86", 86, ""},
+        {"87", 86, "not allowed"},
+        {"15", 86, "not allowed"},
+        {"big", 86, "Incorrect input"},
+        {"def", 36, ""},
+        {"16", 16, ""},
+        {"", 36, ""},
     };
     for (const auto& [word, size, complaint] : cases) {
         const std::string answer = Answer("set console text size " + word);

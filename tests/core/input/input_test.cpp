@@ -13,7 +13,7 @@ TEST(FonePlaneButton, TellsPressesApartByHowLongAndHowStill) {
         float pixelsMoved;
         std::string events;
     } cases[] = {
-        {true, 0.05, 0, "click quick"}, {true, 0.5, 0, "click long"}, {true, 2, 0, "click long"},
+        {true, 0.05, 0, "click quick"}, {true, 0.5, 0, "click long"},  {true, 2, 0, "click long"},
         {false, 0.5, 0, "click"},       {false, 1.2, 9, "click held"}, {false, 1.2, 10, "click"},
     };
     for (const auto& press : cases) {

@@ -41,7 +41,8 @@ TEST(ShippedLanguages, ParseCleanlyAndHaveTheSameKeys) {
     }
     EXPECT_THAT(driver.TakeErrors(), IsEmpty());
     ASSERT_FALSE(languagesOfKey.empty());
-    for (const auto& [key, languages] : languagesOfKey) EXPECT_THAT(languages, ElementsAre("English", "Russian")) << key;
+    for (const auto& [key, languages] : languagesOfKey)
+        EXPECT_THAT(languages, ElementsAre("English", "Russian")) << key;
 }
 
 TEST(LocalizationManager, SkipsHeadingsAndReportsBadLines) {
