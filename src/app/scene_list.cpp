@@ -1,10 +1,12 @@
 #include "app/scene_list.h"
 
+#include "content/scenes/menu_scene.h"
+
 namespace vorlis {
 
 std::vector<SceneInfo> GameScenes() {
     return {
-        {"Menu", [](Scene&) {}},
+        {"Menu", BuildMenuScene},
 
         {"Designer", [](Scene&) {}},
 

@@ -1,5 +1,6 @@
 #include "content/scenes/scene_audio.h"
 
+#include "content/theme/theme.h"
 #include "core/audio/audio_mixer_initializer.h"
 #include "core/audio/simple_audio_manager.h"
 #include "engine/audio/audio_source.h"
@@ -15,7 +16,7 @@ Curve VolumeCurve() {
 
 std::vector<SimpleAudioUiItem> InterfaceSounds() {
     return {
-        {SceneAudio::buttonTag, LoadClip("ui/button")},
+        {theme::clickSound, LoadClip("ui/button")},
         {"detailSelectSwift", LoadClip("ui/detail_select_swift")},
         {"detailSelectLong", LoadClip("ui/detail_select_long")},
         {"detailStopMove", LoadClip("ui/detail_stop_move")},

@@ -21,7 +21,8 @@ void AddBars(const Ui& screen) {
     top.AddButton("Delete", {}, Emphasis::Danger);
     top.AddButton("Save", {}, Emphasis::Accent);
 
-    const Ui side = screen.AddStrip("Side", Direction::Vertical).Cover({0, 0}, {1 / 7.68f, 1}, {.top = theme::barHeight});
+    const Ui side =
+        screen.AddStrip("Side", Direction::Vertical).Cover({0, 0}, {1 / 7.68f, 1}, {.top = theme::barHeight});
     side.AddDropdown("Family")->SetOptions({"Engines", "Wings"});
     const Ui tiles = side.AddScroll("Parts").Grow();
     for (const char* name : {"piston_engine", "car_engine", "turboshaft", "propeller", "rotor", "wing_small", "fan"}) {

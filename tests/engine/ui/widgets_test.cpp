@@ -19,7 +19,8 @@ class Widgets : public testing::Test {
 protected:
     /// Notes a button's events in `heard`.
     Placed<Button> AddButton(const Ui& parent, const std::string& name) {
-        const Placed<Button> button = parent.AddButton(Verbatim(name), [this, name] { heard += "click " + name + ";"; });
+        const Placed<Button> button =
+            parent.AddButton(Verbatim(name), [this, name] { heard += "click " + name + ";"; });
         button->pressed.Connect([this] { heard += "press;"; });
         button->released.Connect([this] { heard += "release;"; });
         return button;
@@ -302,7 +303,8 @@ TEST_F(Widgets, TheLayoutCheckFindsWhatIsWrong) {
     screen.AddButton(Verbatim("Over")).Pin(Spot::TopLeft);
     panel.AddButton(Verbatim("Wide")).Width(500);
     const std::vector<std::string> faults = driver.LayoutFaults();
-    for (const char* fault : {"Interface/Long/Label is cut off", "Interface/Long overlaps Interface/Over", "Interface/Panel/Wide sticks out"}) {
+    for (const char* fault : {"Interface/Long/Label is cut off", "Interface/Long overlaps Interface/Over",
+                              "Interface/Panel/Wide sticks out"}) {
         EXPECT_EQ(std::ranges::count(faults, fault), 1) << fault;
     }
 }
