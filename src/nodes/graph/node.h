@@ -73,7 +73,7 @@ public:
     std::string GetCurrentNodeName() const;
 
 protected:
-    explicit Node(NodeTraits typeTraits) : traits(typeTraits) {}
+    explicit Node(NodeTraits typeTraits = {}) : traits(typeTraits) {}
 
     /// Adds the blocks below the title: the ports alone, unless the type has more to show.
     virtual void FillPanel(NodePanel& panel);
@@ -82,7 +82,7 @@ private:
     friend class Port;
 
     virtual const NodeData& Settings() const = 0;
-    void ShowName(std::string name, std::string title);
+    void ShowName(std::string name, std::string_view title);
 
     NodeTraits traits;
     int nodeOrder = 0;

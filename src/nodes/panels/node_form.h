@@ -32,7 +32,7 @@ public:
     Button* PortButton(TypePortNodeDirection direction, int id) const;
 
     std::string Title() const;
-    void Rename(std::string name, std::string title);
+    void Rename(std::string name, std::string_view title);
 
     std::unique_ptr<NodeData> Read() const;
     /// Ignores the record of another type of node.

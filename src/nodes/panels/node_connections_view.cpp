@@ -1,0 +1,57 @@
+#include "nodes/panels/node_connections_view.h"
+
+#include "core/catalogue/resource_loader.h"
+#include "core/console/console_log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "nodes/panels/connect_node_controller.h"
+
+namespace vorlis {
+namespace {
+
+constexpr float lineBrightness = 1.6f;  ///< of the port's colour
+constexpr float shortestLine = 0.001f;  ///< a rectangle of no width would fill its parent
+
+}  // namespace
+
+LineNodeObject::LineNodeObject(const ObjectTemplate& lineTemplate, Object& parent)
+    : objLine(&parent.AddChild("Link", lineTemplate)),
+      image(&objLine->Require<Image>()),
+      lineRect(&objLine->Require<RectTransform>()) {}
+
+void NodeConnectionsView::CheckAndCreateLines() {
+    SetTotalObjLineCount(connectNodeController->GetConnectNodeItemsData().size());
+    for (const LineNodeObject& line : lineNodeObjects) line.objLine->SetActive(true);
+    UpdateLinesPosition();
+}
+
+void NodeConnectionsView::UpdateLinesPosition() {
+    const auto& links = connectNodeController->GetConnectNodeItemsData();
+    for (std::size_t i = 0; i < lineNodeObjects.size() && i < links.size(); ++i) {
+        const LineNodeObject& line = lineNodeObjects[i];
+        if (links[i].inputPortButton && links[i].outputPortButton) {
+            Place(line, links[i]);
+        } else if (line.objLine->IsActive()) {
+            line.objLine->SetActive(false);
+            ConsoleLog::WriteLogError("Connection failed", "NodeConnectionsView");
+        }
+    }
+}
+
+void NodeConnectionsView::SetTotalObjLineCount(std::size_t count) {
+    for (; lineNodeObjects.size() > count; lineNodeObjects.pop_back()) lineNodeObjects.back().objLine->Destroy();
+    while (lineNodeObjects.size() < count) lineNodeObjects.emplace_back(lineTemplate, *perentTrans);
+}
+
+void NodeConnectionsView::Place(const LineNodeObject& line, const ConnectNodeItemsData& link) const {
+    const Point2 from = link.inputPortButton->GetRect().WorldCentre();
+    const Point2 to = link.outputPortButton->GetRect().WorldCentre();
+    const Vector2 span(to - from);
+    line.lineRect->SetWidth(std::max(glm::length(span), shortestLine));
+    line.objLine->GetTransform().SetXY((from + to) / 2.0);
+    line.objLine->GetTransform().SetAngle(AngleOf(span));
+    line.image->color = resourceLoader->GetColorByNodeType(link.inputTypePort) * lineBrightness;
+}
+
+}  // namespace vorlis
