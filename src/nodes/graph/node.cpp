@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/console/console_log.h"
+#include "core/localization/localization_manager.h"
 #include "engine/scene/object.h"
 #include "nodes/panels/node_form.h"
 #include "nodes/panels/node_panel.h"
@@ -52,7 +53,7 @@ std::shared_ptr<ValuePortNode> Node::GetOutputPort(int id) const {
 Object& Node::CreateUiNode(NodeUiBuilder& nodeUiBuilder, Vector2 spawnPos) {
     nodeUiBuilder.NewBuilder(spawnPos);
     nodeUiBuilder.AddBaseColor(Kind());
-    const std::string title = NumberedTitle(nodeName, nodeOrder);
+    const std::string title = NumberedTitle(Localize(nodeName), nodeOrder);
     Text& txtNameNode = icone ? nodeUiBuilder.AddNameIcone(title, icone) : nodeUiBuilder.AddName(title);
 
     std::unique_ptr<NodeData> record = CloneRecord(Settings());

@@ -19,7 +19,7 @@ void MoveSelectNodeController::Select(Transform& trans, Node* node) {
 
 void MoveSelectNodeController::UpdateMove() {
     const bool dragging = selectNode && inputController->GetInputCount() > 0;
-    designerCameraController->CameraBlockMove = dragging;
+    designerCameraController->SetBlockMoveCamera(dragging);
     if (dragging) {
         selectNode->SetXY(PointerInWorld() + touchOffset);
         visualNodeConnectionsController->UpdateLinesPosition();

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "core/catalogue/resource_loader.h"
-#include "core/console/console_log.h"
+#include "core/console/colored_text.h"
 #include "core/records/number_text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -117,7 +117,7 @@ void NodeUiBuilder::AddButton(std::string_view header, std::function<void()> act
 
 void NodeUiBuilder::AddDescription(std::string_view description) {
     Object& block = AddBlock("Description");
-    ShowText(block, labelChild, ConsoleLog::FormatColoredText(description));
+    ShowText(block, labelChild, FormatColoredText(description));
     const auto lines = std::ranges::count(description, '\n') + 1;
     RectOf(block).SetHeight(static_cast<float>(lines) * descriptionLineHeight);
 }
