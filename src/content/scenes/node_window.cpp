@@ -29,10 +29,7 @@ void AddControls(const NodeWindow& window) {
 
     screen.AddNote("Nodes_Hint").Width(380).Pin(Spot::BottomLeft)->blocksPointer = false;
     const Ui bar = screen.AddBar("Node bar").Pin(Spot::BottomRight);
-    InputField& name = bar.AddField("Node name", "Nodes_NameHint").Width(240);
-    window.renamer.inputFieldNodeName = &name;
-    // The field shows the title with its number, so taking it unchanged on any press elsewhere would add the number again.
-    name.submitted.Connect(window.renamer, [&renamer = window.renamer](const std::string&) { renamer.UpdateNodeName(); });
+    BindRenameField(window.renamer, bar.AddField("Node name", "Nodes_NameHint").Width(240));
     bar.AddButton("Nodes_Disconnect", [&wiring = window.wiring] { wiring.TryDisConnect(); });
     bar.AddButton("Nodes_Cancel", [&wiring = window.wiring] { wiring.ClearSelect(); });
 }
@@ -73,6 +70,16 @@ NodeWindow BuildNodeWindow(Object& parent, const IDetailList& bodyParts, const I
                             addPanels("Panel nodes", TypeWindow::Ui, uiParts, firstUiPanel), wiring, mover, renamer};
     AddControls(window);
     return window;
+}
+
+void BindRenameField(ChangeNameNodeController& renamer, InputField& field) {
+    renamer.inputFieldNodeName = &field;
+    // The field shows the title with its number, so taking it unedited would add the number a second time.
+    const auto edited = std::make_shared<bool>(false);
+    field.changed.Connect([edited, &field](const std::string&) { *edited = field.IsFocused(); });
+    field.editEnded.Connect(renamer, [edited, &renamer](const std::string&) {
+        if (std::exchange(*edited, false)) renamer.UpdateNodeName();
+    });
 }
 
 }  // namespace vorlis

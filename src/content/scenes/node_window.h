@@ -5,6 +5,7 @@ namespace vorlis {
 class ChangeNameNodeController;
 class ConnectNodeController;
 class IDetailList;
+class InputField;
 class MoveSelectNodeController;
 class NodeUiBuilderController;
 class Object;
@@ -26,5 +27,8 @@ struct NodeWindow {
 /// `Camera`, `IInputController` and `DesignerCameraController`. It is for the scene to call the controllers' `Init`,
 /// `UpdateSpawnNode` when it shows the window, and `UpdateMove` each frame while it does.
 NodeWindow BuildNodeWindow(Object& parent, const IDetailList& bodyParts, const IDetailList& uiParts);
+
+/// Makes a field rename the picked node when the player has edited it and is done.
+void BindRenameField(ChangeNameNodeController& renamer, InputField& field);
 
 }  // namespace vorlis
