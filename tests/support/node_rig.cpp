@@ -71,7 +71,8 @@ Node& NodeRig::Add(std::string_view part, Vector2 at, const NodeData* settings) 
     const DetailInfo* entry = bodyEntry ? bodyEntry : catalogue.GetDetailInfoUi(part);
     if (!entry) throw std::logic_error("The catalogue has no part " + std::string(part));
 
-    Object& object = (bodyEntry ? body->GetObject() : *panel).AddChild(entry->nameDetailSave, entry->detailTemplateGame);
+    Object& object =
+        (bodyEntry ? body->GetObject() : *panel).AddChild(entry->nameDetailSave, entry->detailTemplateGame);
     object.GetTransform().SetLocalXY(at);
     parts.push_back(&object);
     const int order = static_cast<int>(parts.size());
@@ -98,7 +99,8 @@ void NodeRig::Start() {
     DetailDependencyFactory factory;
     factory.Init(*camera, driver.GetScene().Services().Get<IInputController>());
     factory.SetAircraftComponent(*body, bodyObject, bodyObject.Require<DirectionDetectionSystem>(),
-                                 bodyObject.Require<AirDensitySystem>(), bodyObject.Require<FlipVelocityTransformSystem>());
+                                 bodyObject.Require<AirDensitySystem>(),
+                                 bodyObject.Require<FlipVelocityTransformSystem>());
     factory.InitDependency(parts);
 
     auto& ticker = driver.GetScene().AddObject("Ticker").Add<NodeTicker>();

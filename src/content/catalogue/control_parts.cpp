@@ -126,10 +126,10 @@ void Stick(PartBuilder& part) {
 }
 
 void Lamp(PartBuilder& part) {
-        part.Circle(0.16f).Icon("icons/lamp").Piece("panel/lamp_bezel");
-        SpriteRenderer& glass = part.Tinted("panel/lamp_glass", green);
-        if (part.InWorld()) glass.material = std::make_shared<Material>("glow");
-        part.Add<BulbNode>().spriteRenderer = &glass;
+    part.Circle(0.16f).Icon("icons/lamp").Piece("panel/lamp_bezel");
+    SpriteRenderer& glass = part.Tinted("panel/lamp_glass", green);
+    if (part.InWorld()) glass.material = std::make_shared<Material>("glow");
+    part.Add<BulbNode>().spriteRenderer = &glass;
 }
 
 void ReadOut(PartBuilder& part) {

@@ -45,13 +45,16 @@ PartDefinition Gate(std::string_view picture, TypeLogicalOperation operation) {
 }
 
 PartDefinition Arithmetic(std::string_view picture, MathLogicalOperation operation) {
-    return [picture, operation](PartBuilder& part) { AddChip<MathNode>(part, picture).mathLogicalOperation = operation; };
+    return
+        [picture, operation](PartBuilder& part) { AddChip<MathNode>(part, picture).mathLogicalOperation = operation; };
 }
 
 }  // namespace
 
 void AddLogicParts(CatalogueBuilder& catalogue) {
-    const auto add = [&](const std::string& name, const PartDefinition& define) { catalogue.Body(name, TypeDetail::Logic, define); };
+    const auto add = [&](const std::string& name, const PartDefinition& define) {
+        catalogue.Body(name, TypeDetail::Logic, define);
+    };
     add("Constant", Chip<LogicalValueNode>("logic/value"));
     add("Comparator", Chip<LogicalMoreThanNode>("logic/more_than"));
     add("IfElse", Chip<LogicalifElseNode>("logic/if_else"));

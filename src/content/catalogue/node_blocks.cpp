@@ -107,7 +107,8 @@ Ui SettingStrip(Object& object, float height) {
 }
 
 Placed<Text> AddHeader(const Ui& block, float widgetWidth) {
-    return AddText(block, "Header", theme::noteSize + 1, theme::quietText).Fill({.left = theme::gap, .right = widgetWidth});
+    return AddText(block, "Header", theme::noteSize + 1, theme::quietText)
+        .Fill({.left = theme::gap, .right = widgetWidth});
 }
 
 void AddNotch(const Ui& block) {

@@ -55,7 +55,8 @@ NodeWindow BuildNodeWindow(Object& parent, const IDetailList& bodyParts, const I
     mover.visualNodeConnectionsController = &lines;
     mover.changeNameNodeController = &renamer;
 
-    const auto addPanels = [&](const char* name, TypeWindow typeWindow, const IDetailList& parts, Vector2 start) -> auto& {
+    const auto addPanels = [&](const char* name, TypeWindow typeWindow, const IDetailList& parts,
+                               Vector2 start) -> auto& {
         Object& holder = board.AddChild(name);
         auto& panels = holder.Add<NodeUiBuilderController>();
         panels.spawnDetailController = &parts;
@@ -66,8 +67,12 @@ NodeWindow BuildNodeWindow(Object& parent, const IDetailList& bodyParts, const I
         panels.startSpawnPos = start;
         return panels;
     };
-    const NodeWindow window{root, addPanels("Body nodes", TypeWindow::Body, bodyParts, firstBodyPanel),
-                            addPanels("Panel nodes", TypeWindow::Ui, uiParts, firstUiPanel), wiring, mover, renamer};
+    const NodeWindow window{root,
+                            addPanels("Body nodes", TypeWindow::Body, bodyParts, firstBodyPanel),
+                            addPanels("Panel nodes", TypeWindow::Ui, uiParts, firstUiPanel),
+                            wiring,
+                            mover,
+                            renamer};
     AddControls(window);
     return window;
 }

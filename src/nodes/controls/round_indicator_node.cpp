@@ -4,8 +4,8 @@
 
 #include "core/records/custom_parser.h"
 #include "engine/ui/input_field.h"
-#include "nodes/panels/node_ui_builder.h"
 #include "nodes/panels/node_panel.h"
+#include "nodes/panels/node_ui_builder.h"
 
 namespace vorlis {
 
@@ -28,11 +28,13 @@ void RoundIndicatorNode::SetScale(float startDegree, float finalDegree) {
 }
 
 void RoundIndicatorNode::NodeUpdate() {
-    const float angle = settings.StartDegree + (settings.FinalDegree - settings.StartDegree) * (inputValue * settings.Multiplier);
+    const float angle =
+        settings.StartDegree + (settings.FinalDegree - settings.StartDegree) * (inputValue * settings.Multiplier);
     if (!std::isfinite(angle)) return;
     const Quaternion target = Quaternion::AboutZ(settings.Clockwise ? -angle : angle);
     const float share = smoothingRate * GetClock().FrameTime();
-    arrowTransform->SetLocalRotation(settings.SmoothMovement ? Quaternion::Slerp(arrowTransform->LocalRotation(), target, share) : target);
+    arrowTransform->SetLocalRotation(
+        settings.SmoothMovement ? Quaternion::Slerp(arrowTransform->LocalRotation(), target, share) : target);
 }
 
 void RoundIndicatorNode::FillPanel(NodePanel& panel) {
@@ -45,11 +47,13 @@ void RoundIndicatorNode::FillPanel(NodePanel& panel) {
 
     NodeUiBuilder& builder = panel.Line().Builder();
     InputField& approximateValue = builder.AddFloat("Approximate Value", 1);
-    builder.AddButton("Calculate Multiplier", [&] { CalculateApproximateValueMultiplier(approximateValue, multiplier); });
+    builder.AddButton("Calculate Multiplier",
+                      [&] { CalculateApproximateValueMultiplier(approximateValue, multiplier); });
     panel.Description("Standard sensitivity\nvalue from 0 to 1");
 }
 
-void RoundIndicatorNode::CalculateApproximateValueMultiplier(const InputField& approximateValue, InputField& multiplier) {
+void RoundIndicatorNode::CalculateApproximateValueMultiplier(const InputField& approximateValue,
+                                                             InputField& multiplier) {
     const float inverse = 1 / CustomParser::ParseInputField(approximateValue, 1);
     multiplier.SetText(FormatNumber(std::isfinite(inverse) ? inverse : 1));
 }

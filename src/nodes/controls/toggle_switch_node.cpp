@@ -21,7 +21,9 @@ void ToggleSwitchNode::SetViewButton(bool status) const {
 }
 
 void ToggleSwitchNode::FillPanel(NodePanel& panel) {
-    panel.Ports().Switch("Flip Value", &Data::Flip, false).Switch("Start Switch Position", &Data::StartSwitchPosition, false);
+    panel.Ports()
+        .Switch("Flip Value", &Data::Flip, false)
+        .Switch("Start Switch Position", &Data::StartSwitchPosition, false);
 }
 
 void ToggleSwitchNode::Throw(bool status) {

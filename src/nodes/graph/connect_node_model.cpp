@@ -26,7 +26,8 @@ bool ConnectNodeModel::CompatibilityDataCheck(Picks picks) {
 }
 
 bool ConnectNodeModel::CheckingDataForSelfLooping(Picks picks) {
-    return picks.size() >= 2 && (picks[0].typeWindow != picks[1].typeWindow || picks[0].nodeOrder != picks[1].nodeOrder);
+    return picks.size() >= 2 &&
+           (picks[0].typeWindow != picks[1].typeWindow || picks[0].nodeOrder != picks[1].nodeOrder);
 }
 
 std::optional<ConnectNodeItemsData> ConnectNodeModel::ConnectNode(Picks picks) {
@@ -36,21 +37,25 @@ std::optional<ConnectNodeItemsData> ConnectNodeModel::ConnectNode(Picks picks) {
     }
     const ConnectNodeItem& from = picks[0].IsOutput() ? picks[0] : picks[1];
     const ConnectNodeItem& to = picks[0].IsOutput() ? picks[1] : picks[0];
-    return ConnectNodeItemsData{from.typeNode, from.typePort, from.typeWindow, from.nodeOrder, from.portId, from.transPointPortButton,
-                                to.typeNode, to.typePort, to.typeWindow, to.nodeOrder, to.portId, to.transPointPortButton};
+    return ConnectNodeItemsData{
+        from.typeNode, from.typePort, from.typeWindow, from.nodeOrder, from.portId, from.transPointPortButton,
+        to.typeNode,   to.typePort,   to.typeWindow,   to.nodeOrder,   to.portId,   to.transPointPortButton};
 }
 
 bool ConnectNodeModel::KindsMayBeLinked(const ConnectNodeItemsData& link) {
     const bool sameKind = link.outputTypeNode == link.inputTypeNode;
     return !(sameKind && Lists(GameStaticSettings::banNodeConnect, link.outputTypeNode)) &&
-           !Lists(GameStaticSettings::banConnectPairsItems, BanConnectPairsItems{link.outputTypeNode, link.inputTypeNode});
+           !Lists(GameStaticSettings::banConnectPairsItems,
+                  BanConnectPairsItems{link.outputTypeNode, link.inputTypeNode});
 }
 
 bool ConnectNodeModel::CheckingForFreePort(const ConnectNodeItemsData& link, Links links) {
     if (!KindsMayBeLinked(link)) {
         return false;
     }
-    const auto sharesInput = [&](const ConnectNodeItemsData& other) { return other.InputAddress() == link.InputAddress(); };
+    const auto sharesInput = [&](const ConnectNodeItemsData& other) {
+        return other.InputAddress() == link.InputAddress();
+    };
     if (Lists(GameStaticSettings::multyConnect, link.outputTypePort)) {
         return std::ranges::none_of(links, sharesInput);
     }
@@ -65,7 +70,8 @@ bool ConnectNodeModel::CheckingForFreePort(const ConnectNodeItemsData& link, Lin
     });
 }
 
-const ConnectNodeItemsData* ConnectNodeModel::FindConnectNodeItemDataByConnectNodeItem(const ConnectNodeItem& pick, Links links) {
+const ConnectNodeItemsData* ConnectNodeModel::FindConnectNodeItemDataByConnectNodeItem(const ConnectNodeItem& pick,
+                                                                                       Links links) {
     const auto found = std::ranges::find_if(links, [&](const ConnectNodeItemsData& link) {
         return (pick.IsOutput() ? link.OutputAddress() : link.InputAddress()) == pick.Address();
     });

@@ -35,7 +35,7 @@ struct NodeTraits {
 /// computes; in the world it computes and has no panel. docs/adding-a-node.md shows how to write one.
 class Node : public Behaviour {
 public:
-    std::string nodeName;  ///< the title of the type, as a language key; a catalogue part gives its own name
+    std::string nodeName;           ///< the title of the type, as a language key; a catalogue part gives its own name
     std::shared_ptr<Sprite> icone;  ///< shown beside the title; optional
 
     /// Takes the id of the part, and gives every port a cell of its own.

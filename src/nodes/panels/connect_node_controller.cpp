@@ -24,10 +24,12 @@ void Mark(const ConnectNodeItem& pick, bool picked) {
 
 void ReportMissingEnd(const PortAddress& address, TypePortNodeDirection direction) {
     constexpr std::string_view failure = "The dependency of the node could not be established ";
-    const std::string_view end = direction == Output
-        ? "[white:outputTypeWindow: [yellow:{0}]\noutputNodeOrder: [yellow:{1}]\noutputPortId: [yellow:{2}]]"
-        : "[white:inputTypeWindow: [yellow:{0}]\ninputNodeOrder: [yellow:{1}]\ninputPortId: [yellow:{2}]]";
-    const std::string where = fmt::format(fmt::runtime(end), EnumName(address.window), address.nodeOrder, address.portId);
+    const std::string_view end =
+        direction == Output
+            ? "[white:outputTypeWindow: [yellow:{0}]\noutputNodeOrder: [yellow:{1}]\noutputPortId: [yellow:{2}]]"
+            : "[white:inputTypeWindow: [yellow:{0}]\ninputNodeOrder: [yellow:{1}]\ninputPortId: [yellow:{2}]]";
+    const std::string where =
+        fmt::format(fmt::runtime(end), EnumName(address.window), address.nodeOrder, address.portId);
     ConsoleLog::WriteLogError(std::string(failure) + where, "ConnectNodeController");
 }
 
@@ -57,7 +59,8 @@ void ConnectNodeController::TryConnect() {
     if (ConnectNodeModel::CompatibilityDataCheck(selectConnectNodeItems)) {
         const ConnectNodeItemsData link = ConnectNodeModel::ConnectNode(selectConnectNodeItems).value();
         const auto repeats = [&](const ConnectNodeItemsData& other) { return other.JoinsSamePorts(link); };
-        if (ConnectNodeModel::CheckingForFreePort(link, connectNodeItemsData) && std::ranges::none_of(connectNodeItemsData, repeats)) {
+        if (ConnectNodeModel::CheckingForFreePort(link, connectNodeItemsData) &&
+            std::ranges::none_of(connectNodeItemsData, repeats)) {
             connectNodeItemsData.push_back(link);
             visualNodeConnectionsController->CheckAndCreateLines();
             SimpleAudioManager::PlayAudio("nodeConnect");
@@ -85,7 +88,9 @@ void ConnectNodeController::RemoveConnectionsForDestroyedNodes() {
 }
 
 void ConnectNodeController::RefitConnections(TypeWindow window, const std::unordered_set<int>& nodeOrders) {
-    const auto concerned = [&](const PortAddress& end) { return end.window == window && nodeOrders.contains(end.nodeOrder); };
+    const auto concerned = [&](const PortAddress& end) {
+        return end.window == window && nodeOrders.contains(end.nodeOrder);
+    };
     std::vector<ConnectNodeItemsData> kept;
     for (ConnectNodeItemsData& link : connectNodeItemsData) {
         if (concerned(link.OutputAddress()) && !RefitEnd(link, Output)) continue;
@@ -109,7 +114,8 @@ void ConnectNodeController::SetNewConnectNodeItemsData(std::vector<ConnectNodeIt
 }
 
 DetailItemInEditor ConnectNodeController::PartAt(const PortAddress& address) const {
-    const IDetailList* parts = address.window == TypeWindow::Ui ? spawnDetailUiEditorController : spawnDetailEditorController;
+    const IDetailList* parts =
+        address.window == TypeWindow::Ui ? spawnDetailUiEditorController : spawnDetailEditorController;
     return parts->GetDetailByOrder(address.nodeOrder);
 }
 

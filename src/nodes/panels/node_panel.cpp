@@ -20,7 +20,8 @@ NodePanel& NodePanel::Ports() {
 }
 
 NodePanel& NodePanel::Row(const Port& port) {
-    Button& button = builder.AddValuePort(node.Kind(), port.type, port.direction, port.header, node.NodeOrder(), port.id);
+    Button& button =
+        builder.AddValuePort(node.Kind(), port.type, port.direction, port.header, node.NodeOrder(), port.id);
     form.AddPortButton(port.direction, button);
     return *this;
 }
@@ -51,7 +52,8 @@ NodePanel& NodePanel::Number(std::string_view header, SettingField<float> field,
 
 InputField& NodePanel::NumberField(std::string_view header, SettingField<float> field, float start, float fallback) {
     InputField& input = builder.AddFloat(header, start);
-    form.AddSetting({.read = [&input, field, fallback](NodeData& record) { field(record) = CustomParser::ParseInputField(input, fallback); },
+    form.AddSetting({.read = [&input, field, fallback](
+                                 NodeData& record) { field(record) = CustomParser::ParseInputField(input, fallback); },
                      .show = [&input, field](const NodeData& record) { input.SetText(FormatNumber(field(record))); }});
     return input;
 }

@@ -44,7 +44,8 @@ Widget& HeadSetting(Object& block, std::string_view header) {
 
 }  // namespace
 
-NodeUiBuilder::NodeUiBuilder(const ResourceLoader& resourceLoader, Object& spawnPerent, ConnectNodeController& connectNodeController)
+NodeUiBuilder::NodeUiBuilder(const ResourceLoader& resourceLoader, Object& spawnPerent,
+                             ConnectNodeController& connectNodeController)
     : resourceLoader(resourceLoader), spawnPerent(spawnPerent), connectNodeController(connectNodeController) {}
 
 void NodeUiBuilder::Init(TypeWindow window) {

@@ -89,13 +89,13 @@ void NodeUiBuilderController::UpdateNodeSpawnPos() {
 
 bool NodeUiBuilderController::RemoveDestroyedNodes() {
     return 0 < std::erase_if(nodeUiItems, [this](const auto& entry) {
-        const NodeUiItem& item = entry.second;
-        if (item.node && item.node == spawnDetailController->GetDetailByOrder(item.nodeOrder).node) return false;
-        const auto& form = item.objNode->Require<NodeForm>();
-        removedPanels[item.nodeOrder] = {item.detailInfo, form.Read(), form.Title()};
-        Discard(item);
-        return true;
-    });
+               const NodeUiItem& item = entry.second;
+               if (item.node && item.node == spawnDetailController->GetDetailByOrder(item.nodeOrder).node) return false;
+               const auto& form = item.objNode->Require<NodeForm>();
+               removedPanels[item.nodeOrder] = {item.detailInfo, form.Read(), form.Title()};
+               Discard(item);
+               return true;
+           });
 }
 
 }  // namespace vorlis
