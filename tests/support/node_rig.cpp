@@ -33,15 +33,6 @@ private:
     }
 };
 
-int PortId(const Node& node, TypePortNodeDirection direction, PortName name) {
-    if (const int* id = std::get_if<int>(&name)) return *id;
-    const std::string header = std::get<const char*>(name);
-    for (const Port* port : node.Ports(direction)) {
-        if (port->header == header) return port->id;
-    }
-    throw std::logic_error(node.GetObject().name + " has no such port: " + header);
-}
-
 std::shared_ptr<ValuePortNode> OutputCell(const Node& node, PortName output) {
     return node.GetOutputPort(PortId(node, TypePortNodeDirection::Output, output));
 }
@@ -67,16 +58,13 @@ NodeRig::NodeRig(DriverOptions options) : driver(options) {
 
 Node& NodeRig::Add(std::string_view part, Vector2 at, const NodeData* settings) {
     const auto& catalogue = driver.GetScene().Services().Get<ResourceLoader>();
-    const DetailInfo* bodyEntry = catalogue.GetDetailInfoWorld(part);
-    const DetailInfo* entry = bodyEntry ? bodyEntry : catalogue.GetDetailInfoUi(part);
-    if (!entry) throw std::logic_error("The catalogue has no part " + std::string(part));
-
-    Object& object =
-        (bodyEntry ? body->GetObject() : *panel).AddChild(entry->nameDetailSave, entry->detailTemplateGame);
+    const DetailInfo& entry = FindPart(catalogue, part);
+    Object& parent = catalogue.GetDetailInfoWorld(part) ? body->GetObject() : *panel;
+    Object& object = parent.AddChild(entry.nameDetailSave, entry.detailTemplateGame);
     object.GetTransform().SetLocalXY(at);
     parts.push_back(&object);
     const int order = static_cast<int>(parts.size());
-    object.Require<Detail>().Init(entry->nameDetailSave, order);
+    object.Require<Detail>().Init(entry.nameDetailSave, order);
 
     Node& node = object.Require<Node>();
     node.NodeInit(order);
@@ -112,6 +100,21 @@ void NodeRig::SetHealth(const Node& node, float fraction) {
     // A part that is to die takes more than it has, so that rounding cannot leave it alive.
     const float loss = fraction > 0 ? health.GetCurrentHealth01() - fraction : 2;
     health.TakeDamage(loss * health.detailHealth);
+}
+
+int PortId(const Node& node, TypePortNodeDirection direction, PortName name) {
+    if (const int* id = std::get_if<int>(&name)) return *id;
+    const std::string header = std::get<const char*>(name);
+    for (const Port* port : node.Ports(direction)) {
+        if (port->header == header) return port->id;
+    }
+    throw std::logic_error(node.GetObject().name + " has no such port: " + header);
+}
+
+const DetailInfo& FindPart(const ResourceLoader& catalogue, std::string_view name) {
+    if (const DetailInfo* entry = catalogue.GetDetailInfoWorld(name)) return *entry;
+    if (const DetailInfo* entry = catalogue.GetDetailInfoUi(name)) return *entry;
+    throw std::logic_error("The catalogue has no part " + std::string(name));
 }
 
 float& Output(const Node& node, PortName output) {

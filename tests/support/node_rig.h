@@ -11,7 +11,9 @@
 namespace vorlis {
 
 class Camera;
+class ResourceLoader;
 class Rigidbody2D;
+struct DetailInfo;
 
 /// A port by its header, or by its id where several share a header.
 using PortName = std::variant<const char*, int>;
@@ -63,6 +65,10 @@ private:
     std::vector<Object*> parts;
     std::vector<std::shared_ptr<ValuePortNode>> fedCells;
 };
+
+/// These two throw for a name that is not known.
+int PortId(const Node& node, TypePortNodeDirection direction, PortName name);
+const DetailInfo& FindPart(const ResourceLoader& catalogue, std::string_view name);
 
 /// The value in an output's cell; a test may also write it, to drain a store.
 float& Output(const Node& node, PortName output);
