@@ -39,7 +39,8 @@ NodeWindowRig::NodeWindowRig() {
     hiddenParts->SetActive(false);
 
     Container& services = scene.Services();
-    services.BindNew<DesignerCameraController>(*camera, AddBackgroundPlane(scene), services.Get<TouchOnUI>(), SceneInstaller::GetInputController());
+    services.BindNew<DesignerCameraController>(*camera, AddBackgroundPlane(scene), services.Get<TouchOnUI>(),
+                                               SceneInstaller::GetInputController());
     services.Get<ResourceLoader>().LoadResources();
     window->bodyPanels.Init();
     window->uiPanels.Init();
@@ -57,7 +58,8 @@ Node& NodeWindowRig::Add(std::string_view part, int order) {
 }
 
 void NodeWindowRig::Remove(TypeWindow typeWindow, int order) {
-    if (const auto removed = PartsOf(typeWindow).items.extract(order)) removed.mapped().transform->GetObject().Destroy();
+    if (const auto removed = PartsOf(typeWindow).items.extract(order))
+        removed.mapped().transform->GetObject().Destroy();
 }
 
 void NodeWindowRig::Sync() const {

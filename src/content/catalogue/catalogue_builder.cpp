@@ -1,15 +1,17 @@
 #include "content/catalogue/catalogue_builder.h"
 
 #include "engine/scene/scene.h"
+#include "nodes/graph/node.h"
 
 namespace vorlis {
 namespace {
 
-ObjectTemplate TemplateOf(const PartDefinition& define, PartKind kind, PartForm form) {
-    return [define, kind, form](Object& object) {
+ObjectTemplate TemplateOf(const DetailInfo& entry, const PartDefinition& define, PartKind kind, PartForm form) {
+    return [name = entry.nameDetailGame, define, kind, form](Object& object) {
         PartBuilder part(object, kind, form);
         define(part);
         part.Finish();
+        if (Node* node = object.Get<Node>()) node->nodeName = name;
     };
 }
 
@@ -31,8 +33,8 @@ Entry& AddEntry(std::vector<Entry>& list, const std::string& name, PartKind kind
     entry.nameDetailSave = name;
     entry.nameDetailGame = "Part_" + name;
     entry.description = entry.nameDetailGame + "_About";
-    entry.detailTemplateEditor = TemplateOf(define, kind, PartForm::Designer);
-    entry.detailTemplateGame = TemplateOf(define, kind, PartForm::World);
+    entry.detailTemplateEditor = TemplateOf(entry, define, kind, PartForm::Designer);
+    entry.detailTemplateGame = TemplateOf(entry, define, kind, PartForm::World);
     Survey(entry, define, kind);
     return entry;
 }

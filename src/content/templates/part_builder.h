@@ -46,7 +46,7 @@ struct PartSound {
 ///
 ///     void SmallFuelTank(PartBuilder& part) {
 ///         part.Picture("fuel/tank_small").Box({0.8f, 0.5f}).Mass(60).Health(40);
-///         auto& tank = part.AddNode<FuelTankNode>("Fuel tank");
+///         auto& tank = part.Add<FuelTankNode>();
 ///         tank.fuelTankCapacity = part.Stat("Capacity", 120, "l");
 ///     }
 ///
@@ -68,13 +68,6 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         return root.Add<T>(std::forward<Args>(args)...);
-    }
-
-    template <class T>
-    T& AddNode(std::string title) {
-        T& node = Add<T>();
-        node.nodeName = std::move(title);
-        return node;
     }
 
     // The look. Pictures are drawn in the order of these calls, back to front. All the pictures of a part share one
