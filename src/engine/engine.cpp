@@ -47,6 +47,12 @@ Engine::Services& Current() {
     return *current;
 }
 
+void StepPhysics(Scene& scene) {
+    scene.RunPhase(Phase::PhysicsStep);
+    const Camera* camera = Camera::Main(scene);
+    scene.System<PhysicsWorld>().Step(camera ? std::optional(camera->GetTransform().XY()) : std::nullopt);
+}
+
 /// The interface comes first; the colliders get the presses that it leaves.
 void DeliverInput(Scene& scene) {
     auto& events = scene.System<EventSystem>();
@@ -85,8 +91,7 @@ void Engine::RunFrame(double seconds) {
     Guarded([this] { services->platform.Poll(); });
 
     while (services->clock.NextPhysicsStep()) {
-        scene.RunPhase(Phase::PhysicsStep);
-        scene.System<PhysicsWorld>().Step(std::nullopt);
+        StepPhysics(scene);
     }
 
     Guarded([&] { DeliverInput(scene); });
