@@ -28,7 +28,7 @@ DesignerCameraController::DesignerCameraController(Camera& mainCamera, const Fon
 void DesignerCameraController::MoveCamera() {
     const bool released = inputController->GetInputCount() == 0;
     if (released) zoom = false;
-    if (!cameraBlockMove) {
+    if (!CameraBlockMove) {
         if (inputController->IsZooming()) {
             Zoom(inputController->ZoomValue());
             Move(inputController->GetInputPosition());

@@ -28,7 +28,7 @@ public:
     void SetZeroPositionCamera();
 
     /// For tools that drag things: while blocked, the camera neither pans nor zooms.
-    void SetBlockMoveCamera(bool stats) { cameraBlockMove = stats; }
+    void SetBlockMoveCamera(bool stats) { CameraBlockMove = stats; }
 
 protected:
     void SetSize(float orthographicSize);
@@ -45,7 +45,7 @@ private:
     Point2 touch;  ///< the world point that was grabbed
     bool move = false;
     bool zoom = false;  ///< the present touch has zoomed, so it no longer pans
-    bool cameraBlockMove = false;
+    bool CameraBlockMove = false;
 };
 
 /// The designer's camera over the much larger space of a map, where zoom steps grow with the view.
