@@ -1,0 +1,54 @@
+#include "content/scenes/menu_scene.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/scenes/game_cash_data_instance.h"
+#include "core/storage/save_data_file_handler_service.h"
+#include "engine/render/texture.h"
+#include "support/disk.h"
+#include "support/driver.h"
+
+namespace vorlis {
+namespace {
+
+class MenuInTrouble : public testing::Test {
+protected:
+    MenuInTrouble() {
+        SaveDataFileHandlerService saves(TypePlatform::Editor, "Aircrafts");
+        for (const char* name : {"A kite", "A sledge"}) {
+            saves.CreateSave(name, std::make_shared<Texture>("icon", Pixels(4, 3)), {}, "", TypeFolder::Custom, false);
+        }
+    }
+
+    Driver driver{std::vector<SceneInfo>{{"Menu", BuildMenuScene}}};
+};
+
+TEST_F(MenuInTrouble, KeepsTheEarlierChoiceWhenAPickedSaveHasGone) {
+    driver.RunFrames();
+    std::filesystem::remove_all("Assets/Data/Saving/Aircrafts/Custom/A sledge");
+    driver.Click("MenuPlay");
+
+    driver.Click("A kite");
+    driver.Click("A sledge");
+
+    EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectAircraft, "A kite");
+    EXPECT_EQ(driver.TextOf("Vehicles/Name"), "A kite");
+}
+
+TEST_F(MenuInTrouble, ShowsTheFailureAndStillListsTheSavesWhenANewVersionMeetsAFullDisk) {
+    std::filesystem::remove("Assets/Data/Cache/Version.txt");
+    {
+        const FullDisk disk(0);
+        driver.Restart();
+        driver.RunFrames();
+    }
+    EXPECT_THAT(driver.TextOf("History"), testing::HasSubstr("MenuSceneInitializer: Cannot write"));
+
+    driver.Click("ConsoleClose");
+    driver.Click("MenuPlay");
+    EXPECT_TRUE(driver.Shows("A kite"));
+}
+
+}  // namespace
+}  // namespace vorlis
