@@ -22,6 +22,8 @@ enum class Key {
     Delete,
     Left,
     Right,
+    Up,
+    Down,
     Home,
     End,
     Shift,

@@ -87,6 +87,8 @@ void InputField::Type(const Keystroke& keystroke) {
     switch (keystroke.key) {
         case Key::Left: return MoveCaret(collapses ? std::min(caret, anchor) : PreviousCharacter(text, caret), shift);
         case Key::Right: return MoveCaret(collapses ? std::max(caret, anchor) : NextCharacter(text, caret), shift);
+        case Key::Up: return MoveCaret(label ? label->OffsetBelowCaret(-1) : caret, shift);
+        case Key::Down: return MoveCaret(label ? label->OffsetBelowCaret(1) : caret, shift);
         case Key::Home: return MoveCaret(std::string_view(text).substr(0, caret).rfind('\n') + 1, shift);
         case Key::End: return MoveCaret(std::min(text.find('\n', caret), text.size()), shift);
         case Key::Backspace: return EraseTo(PreviousCharacter(text, caret));

@@ -77,6 +77,13 @@ std::size_t Text::OffsetAt(Vector2 point) const {
     return offset;
 }
 
+std::size_t Text::OffsetBelowCaret(int lineCount) const {
+    Setting setting = SetIn(GetRect().Area());
+    FollowCaret(setting);
+    const Rect caret = CaretArea(setting);
+    return OffsetAt(caret.Center() - Vector2(0, static_cast<float>(lineCount) * caret.Size().y));
+}
+
 void Text::Draw(DrawList& list, const Rect& area, float opacity) const {
     if ((text.empty() && !cursor) || !(style.fontSize * list.PixelsPerUnit() >= smallestDrawnEm)) return;
     Setting setting = SetIn(area);

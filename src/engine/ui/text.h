@@ -44,6 +44,9 @@ public:
     /// The gap between characters that is nearest to a point of its own space.
     std::size_t OffsetAt(Vector2 point) const;
 
+    /// The gap that many lines below the cursor's caret; above it for a negative count.
+    std::size_t OffsetBelowCaret(int lineCount) const;
+
     void Draw(DrawList& list, const Rect& area, float opacity) const override;
 
 private:

@@ -216,6 +216,20 @@ TEST_F(Widgets, AFieldEditsByCharacterAndKeepsTheKeysFromTheGame) {
     EXPECT_FALSE(driver.platform.textEntry);
 }
 
+TEST_F(Widgets, ATextAreaMovesItsCaretBetweenLinesThatNoLongerAllFit) {
+    const InputField& area = panel.AddTextArea("Description");
+    driver.Click("Description");
+    for (const char* line : {"10", "20", "30", "40", "50", "60"}) {
+        driver.Type(line);
+        driver.PressKey(Key::Enter);
+    }
+    for (int i = 0; i < 9; ++i) driver.PressKey(Key::Up);
+    driver.PressKey(Key::Right);
+    driver.PressKey(Key::Down);
+    driver.Type(".");
+    EXPECT_EQ(area.GetText(), "10\n2.0\n30\n40\n50\n60\n");
+}
+
 TEST_F(Widgets, ADropdownOpensOverEverythingAndStaysOnTheScreen) {
     Dropdown& dropdown = screen.AddScroll("Corner").Width(200).Pin(Spot::BottomLeft).AddDropdown("Family");
     std::vector<std::string> options(40);

@@ -1,0 +1,218 @@
+#include <filesystem>
+#include <map>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/scene_list.h"
+#include "core/console/console_log.h"
+#include "core/scenes/game_cash_data_instance.h"
+#include "core/scenes/load_scene.h"
+#include "core/storage/save_data_file_handler_service.h"
+#include "engine/render/pictures.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_list.h"
+#include "engine/ui/slider.h"
+#include "support/driver.h"
+
+namespace vorlis {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The real menu, with empty scenes behind its buttons.
+std::vector<SceneInfo> MenuAlone() {
+    std::vector<SceneInfo> scenes = GameScenes();
+    for (std::size_t i = SceneIds::menu + 1; i < scenes.size(); ++i) scenes[i].build = [](Scene&) {};
+    return scenes;
+}
+
+class Menu : public testing::Test {
+protected:
+    explicit Menu(DriverOptions options = {}) : driver(MenuAlone(), options) { driver.RunFrames(); }
+
+    void Restart() {
+        driver.Restart();
+        driver.RunFrames();
+    }
+
+    static void AddSave(std::string_view folder, std::string_view name, std::string_view description = "") {
+        SaveDataFileHandlerService saves(TypePlatform::Editor, std::string(folder));
+        ASSERT_TRUE(saves.CreateSave(name, LoadTexture("icons/wing_large"), {}, "{}", TypeFolder::Custom, true, description));
+    }
+
+    /// What the console answers to a line.
+    std::string Ask(std::string_view line) {
+        const std::size_t before = ConsoleLog::History().size();
+        driver.Type(line);
+        driver.PressKey(Key::Enter);
+        return ConsoleLog::History().substr(std::min(before, ConsoleLog::History().size()));
+    }
+
+    Driver driver;
+};
+
+std::map<fs::path, fs::file_time_type> FileTimes() {
+    std::map<fs::path, fs::file_time_type> times;
+    for (const auto& entry : fs::recursive_directory_iterator(".")) {
+        if (entry.is_regular_file()) times[entry.path()] = entry.last_write_time();
+    }
+    return times;
+}
+
+TEST_F(Menu, TheFirstStartMakesThePlayersFilesAndTheSecondRewritesNone) {
+    EXPECT_THAT(driver.TakeErrors(), IsEmpty());
+    std::vector<std::string> names;
+    for (const auto& [path, time] : FileTimes()) {
+        names.push_back(path.filename());
+        fs::last_write_time(path, time - std::chrono::hours(1));
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Version.txt", "Settings.txt", "English.txt", "Russian.txt"}));
+
+    const auto before = FileTimes();
+    Restart();
+    EXPECT_EQ(FileTimes(), before);
+}
+
+TEST_F(Menu, AVolumeSliderChangesWhatIsHeardAndSurvivesARestart) {
+    const auto hearFreshStart = [&] {
+        Restart();
+        return driver.Listen(2).left;
+    };
+    const float full = hearFreshStart();
+    ASSERT_GT(full, 1e-3);
+
+    driver.Click("Settings");
+    driver.Slide("MusicVolume", 0.5f);
+    EXPECT_THAT(hearFreshStart() / full, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.5f)));
+    EXPECT_NEAR(driver.Find("MusicVolume").Require<Slider>().Value(), 0.5, 0.01);
+
+    driver.Click("Settings");
+    driver.Slide("MasterVolume", 0);
+    EXPECT_TRUE(driver.Listen(1).IsSilent());
+}
+
+TEST_F(Menu, RussianRelabelsItAtOnceAndSurvivesARestart) {
+    driver.Click("Settings");
+    driver.Choose("Language", "Russian");
+    EXPECT_EQ(driver.TextOf("Main menu/MenuPlay"), "Играть");
+    Restart();
+    EXPECT_EQ(driver.TextOf("Main menu/MenuPlay"), "Играть");
+    EXPECT_EQ(driver.TextOf("Language"), "Russian");
+}
+
+TEST_F(Menu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
+    AddSave(ApplicationPath::aircraftsFolder, "Glider");
+    AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
+    Restart();
+    driver.Click("Play");
+    driver.Click("Glider");
+    driver.Click("Start");
+    EXPECT_THAT(ConsoleLog::History(), HasSubstr("The scene cannot be loaded because"));
+    EXPECT_LT(RectOf(driver.Find("MenuStart")).opacity, 1);
+
+    driver.Click("Dunes");
+    EXPECT_EQ(RectOf(driver.Find("MenuStart")).opacity, 1);
+    EXPECT_TRUE(driver.Shows("Sand as far as you can see."));
+    EXPECT_NE(driver.Find("Maps/Icon").Require<Image>().sprite, nullptr);
+
+    driver.Press(driver.PointOn("Start"));
+    driver.Release();
+    EXPECT_TRUE(driver.Shows("Loading"));
+    driver.Screenshot("menu_loading.png");
+    ASSERT_TRUE(driver.RunUntil([&] { return driver.GetScene().Name() == "World"; }, 1));
+    EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectAircraft, "Glider");
+    EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectMap, "Dunes");
+}
+
+TEST_F(Menu, ItsOtherButtonsLeadWhereTheySay) {
+    driver.Click("Guide");
+    EXPECT_EQ(driver.platform.openedUrls.size(), 1U);
+    driver.Click("Exit");
+    EXPECT_TRUE(driver.platform.quit);
+    for (const auto& [button, scene] : {std::pair{"Vehicle designer", "Designer"}, {"Map designer", "MapDesigner"}}) {
+        driver.LoadScene("Menu");
+        driver.Click(button);
+        driver.RunSeconds(1);
+        EXPECT_EQ(driver.GetScene().Name(), scene);
+    }
+}
+
+TEST_F(Menu, TheKeyCOpensTheConsoleWhoseCommandsAnswerInColour) {
+    driver.Type("c");
+    const auto& line = driver.Find("Command line").Require<InputField>();
+    ASSERT_TRUE(line.IsFocused());
+    EXPECT_EQ(line.GetText(), "");
+
+    for (const char* command : {"help", "hi", "platform", "screen size", "debug color", "set console text size 5"}) {
+        EXPECT_THAT(Ask(command), HasSubstr("<color=")) << command;
+    }
+    Ask("set console text size 20");
+    EXPECT_THAT(Ask("hi"), HasSubstr("█"));
+    driver.Screenshot("menu_console.png");
+
+    auto& log = driver.Find("Log").Require<ScrollList>();
+    EXPECT_GT(log.Offset(), 0);
+    EXPECT_EQ(log.Offset(), log.MaxOffset());
+    Ask("def");
+    EXPECT_EQ(log.Offset(), 0);
+    Ask("clear");
+    EXPECT_EQ(driver.TextOf("History"), "\n");
+
+    driver.Click("Close");
+    driver.Click("Play");
+}
+
+TEST_F(Menu, AConsoleOfAHundredThousandLinesStaysWholeAndTakesNoMoreDrawCalls) {
+    driver.Type("c");
+    const auto showEndAfter = [&](int lines) {
+        for (int i = lines; i > 0; --i) ConsoleLog::WriteLogWithoutFormatting(fmt::format("{} lines to go", i));
+        driver.RunFrames();
+        return driver.Draw();
+    };
+    const auto shortLog = showEndAfter(100);
+    EXPECT_EQ(showEndAfter(100'000), shortLog);
+    auto& log = driver.Find("Log").Require<ScrollList>();
+    EXPECT_EQ(log.Offset(), log.MaxOffset());
+    EXPECT_EQ(driver.TextOf("History"), ConsoleLog::History());
+    driver.Screenshot("menu_long_console.png");
+}
+
+class MenuOnScreen : public Menu, public testing::WithParamInterface<Vector2Int> {
+protected:
+    MenuOnScreen() : Menu({.screenSize = GetParam()}) {}
+
+    void Check(std::string_view page, std::string_view language) {
+        EXPECT_THAT(driver.LayoutFaults(), IsEmpty()) << page << " in " << language;
+        driver.Screenshot(fmt::format("menu_{}_{}_{}.png", page, language, GetParam().x));
+    }
+};
+
+TEST_P(MenuOnScreen, NothingIsCutOffOrOverlapsInEitherLanguage) {
+    for (int i = 0; i < 9; ++i) AddSave(ApplicationPath::aircraftsFolder, fmt::format("Glider {}", i));
+    AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see, with a strip of concrete to land on.");
+    for (const char* language : {"English", "Russian"}) {
+        Restart();
+        driver.Click("MenuSettings");
+        driver.Choose("Language", language);
+        Check("settings", language);
+        driver.Click("Back");
+        Check("main", language);
+        driver.Click("MenuPlay");
+        driver.Click("Dunes");
+        Check("play", language);
+        driver.Type("c");
+        driver.Type("set d");
+        Check("console", language);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
+                         testing::Values(Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(1024, 768)));
+
+}  // namespace
+}  // namespace vorlis
