@@ -31,9 +31,9 @@ std::vector<SceneInfo> MenuAlone() {
     return scenes;
 }
 
-class Menu : public testing::Test {
+class MainMenu : public testing::Test {
 protected:
-    explicit Menu(DriverOptions options = {}) : driver(MenuAlone(), options) { driver.RunFrames(); }
+    explicit MainMenu(DriverOptions options = {}) : driver(MenuAlone(), options) { driver.RunFrames(); }
 
     void Restart() {
         driver.Restart();
@@ -42,7 +42,8 @@ protected:
 
     static void AddSave(std::string_view folder, std::string_view name, std::string_view description = "") {
         SaveDataFileHandlerService saves(TypePlatform::Editor, std::string(folder));
-        ASSERT_TRUE(saves.CreateSave(name, LoadTexture("icons/wing_large"), {}, "{}", TypeFolder::Custom, true, description));
+        ASSERT_TRUE(
+            saves.CreateSave(name, LoadTexture("icons/wing_large"), {}, "{}", TypeFolder::Custom, true, description));
     }
 
     /// What the console answers to a line.
@@ -64,7 +65,7 @@ std::map<fs::path, fs::file_time_type> FileTimes() {
     return times;
 }
 
-TEST_F(Menu, TheFirstStartMakesThePlayersFilesAndTheSecondRewritesNone) {
+TEST_F(MainMenu, TheFirstStartMakesThePlayersFilesAndTheSecondRewritesNone) {
     EXPECT_THAT(driver.TakeErrors(), IsEmpty());
     std::vector<std::string> names;
     for (const auto& [path, time] : FileTimes()) {
@@ -78,7 +79,7 @@ TEST_F(Menu, TheFirstStartMakesThePlayersFilesAndTheSecondRewritesNone) {
     EXPECT_EQ(FileTimes(), before);
 }
 
-TEST_F(Menu, AVolumeSliderChangesWhatIsHeardAndSurvivesARestart) {
+TEST_F(MainMenu, AVolumeSliderChangesWhatIsHeardAndSurvivesARestart) {
     const auto hearFreshStart = [&] {
         Restart();
         return driver.Listen(2).left;
@@ -96,7 +97,7 @@ TEST_F(Menu, AVolumeSliderChangesWhatIsHeardAndSurvivesARestart) {
     EXPECT_TRUE(driver.Listen(1).IsSilent());
 }
 
-TEST_F(Menu, RussianRelabelsItAtOnceAndSurvivesARestart) {
+TEST_F(MainMenu, RussianRelabelsItAtOnceAndSurvivesARestart) {
     driver.Click("Settings");
     driver.Choose("Language", "Russian");
     EXPECT_EQ(driver.TextOf("Main menu/MenuPlay"), "Играть");
@@ -105,7 +106,7 @@ TEST_F(Menu, RussianRelabelsItAtOnceAndSurvivesARestart) {
     EXPECT_EQ(driver.TextOf("Language"), "Russian");
 }
 
-TEST_F(Menu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
+TEST_F(MainMenu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
     AddSave(ApplicationPath::aircraftsFolder, "Glider");
     AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
     Restart();
@@ -113,10 +114,10 @@ TEST_F(Menu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
     driver.Click("Glider");
     driver.Click("Start");
     EXPECT_THAT(ConsoleLog::History(), HasSubstr("The scene cannot be loaded because"));
-    EXPECT_LT(RectOf(driver.Find("MenuStart")).opacity, 1);
+    EXPECT_LT(driver.Find("MenuStart").Require<Image>().color.a, 1);
 
     driver.Click("Dunes");
-    EXPECT_EQ(RectOf(driver.Find("MenuStart")).opacity, 1);
+    EXPECT_EQ(driver.Find("MenuStart").Require<Image>().color.a, 1);
     EXPECT_TRUE(driver.Shows("Sand as far as you can see."));
     EXPECT_NE(driver.Find("Maps/Icon").Require<Image>().sprite, nullptr);
 
@@ -129,7 +130,7 @@ TEST_F(Menu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
     EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectMap, "Dunes");
 }
 
-TEST_F(Menu, ItsOtherButtonsLeadWhereTheySay) {
+TEST_F(MainMenu, ItsOtherButtonsLeadWhereTheySay) {
     driver.Click("Guide");
     EXPECT_EQ(driver.platform.openedUrls.size(), 1U);
     driver.Click("Exit");
@@ -142,7 +143,7 @@ TEST_F(Menu, ItsOtherButtonsLeadWhereTheySay) {
     }
 }
 
-TEST_F(Menu, TheKeyCOpensTheConsoleWhoseCommandsAnswerInColour) {
+TEST_F(MainMenu, TheKeyCOpensTheConsoleWhoseCommandsAnswerInColour) {
     driver.Type("c");
     const auto& line = driver.Find("Command line").Require<InputField>();
     ASSERT_TRUE(line.IsFocused());
@@ -167,7 +168,7 @@ TEST_F(Menu, TheKeyCOpensTheConsoleWhoseCommandsAnswerInColour) {
     driver.Click("Play");
 }
 
-TEST_F(Menu, AConsoleOfAHundredThousandLinesStaysWholeAndTakesNoMoreDrawCalls) {
+TEST_F(MainMenu, AConsoleOfAHundredThousandLinesStaysWholeAndTakesNoMoreDrawCalls) {
     driver.Type("c");
     const auto showEndAfter = [&](int lines) {
         for (int i = lines; i > 0; --i) ConsoleLog::WriteLogWithoutFormatting(fmt::format("{} lines to go", i));
@@ -182,9 +183,9 @@ TEST_F(Menu, AConsoleOfAHundredThousandLinesStaysWholeAndTakesNoMoreDrawCalls) {
     driver.Screenshot("menu_long_console.png");
 }
 
-class MenuOnScreen : public Menu, public testing::WithParamInterface<Vector2Int> {
+class MenuOnScreen : public MainMenu, public testing::WithParamInterface<Vector2Int> {
 protected:
-    MenuOnScreen() : Menu({.screenSize = GetParam()}) {}
+    MenuOnScreen() : MainMenu({.screenSize = GetParam()}) {}
 
     void Check(std::string_view page, std::string_view language) {
         EXPECT_THAT(driver.LayoutFaults(), IsEmpty()) << page << " in " << language;

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float viewHeight = 12;  ///< metres
 constexpr float skyWidth = 6 * viewHeight;
+constexpr Color hillColor = Color::Hex(0x80ad8c);
 
 SpriteRenderer& AddScenery(Object& parent, std::shared_ptr<Sprite> sprite, Point3 position) {
     Object& object = parent.AddChild("Scenery");
@@ -26,13 +27,14 @@ void AddSky(Camera& camera) {
 }
 
 void AddLandscape(Object& backdrop) {
-    const auto add = [&](const char* picture, Point3 position, float scale) {
+    const auto add = [&](const char* picture, Point3 position, float scale, Color tint = {}) {
         SpriteRenderer& renderer = AddScenery(backdrop, LoadSprite(picture), position);
         renderer.size = renderer.sprite->Size() * scale;
+        renderer.color = tint;
     };
     add("map/clouds", {0, 2.6, 30}, 0.6f);
     add("map/mountains", {0, -6.2, 20}, 0.5f);
-    add("map/hills", {0, -6.8, 10}, 0.5f);
+    add("map/hills", {0, -6.8, 10}, 0.5f, hillColor);
 }
 
 }  // namespace

@@ -26,24 +26,29 @@ constexpr float playWidth = 1040;
 constexpr float saveListHeight = 248;
 constexpr float iconWidth = 208;
 constexpr float iconHeight = 156;
-constexpr float dimmed = 0.4f;
+constexpr float dimmed = 0.5f;
 
 /// One half of the play window.
 struct SaveChooser {
     Object* rows;
+    Object* placeholder;
     Image* icon;
     Text* name;
     Ui details;
 };
 
-Ui::Action Opens(const Ui& dialog) {
-    return [&object = dialog.GetObject()] { object.SetActive(true); };
+/// Puts one page of the menu in the place of another.
+Ui::Action Turns(const Ui& from, const Ui& to) {
+    return [from, to] {
+        from.GetObject().SetActive(false);
+        to.GetObject().SetActive(true);
+    };
 }
 
-/// The row that ends a dialog, begun with the button that closes it.
-Ui AddFooter(const Ui& dialog) {
+/// The row that ends a dialog, begun with the button that leads back.
+Ui AddFooter(const Ui& dialog, const Ui& mainPanel) {
     const Ui footer = dialog.AddRow("Footer").Spacing(theme::margin);
-    footer.AddButton("Back", [&object = dialog.GetObject()] { object.SetActive(false); }).Width(dialogButtonWidth);
+    footer.AddButton("Back", Turns(dialog, mainPanel)).Width(dialogButtonWidth);
     return footer;
 }
 
@@ -60,15 +65,18 @@ SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& he
 
     const Ui choice = column.AddRow("Choice").Height(iconHeight);
     const Ui frame(choice.AddBox("Frame", theme::sunken).Width(iconWidth).GetObject());
+    Object& placeholder = frame.AddNote("MenuNotChosen").Pin(Spot::Centre).GetObject();
     Image* icon = frame.AddPicture("Icon").Fill(Insets::All(theme::gap));
     const Ui details = choice.AddScroll("Details").Grow().Padding(Insets::All(theme::gap + theme::gap / 2));
     Text* title = details.AddHeading(Verbatim("")).Named("Name");
     title->style.rich = false;
-    return {&list.Content(), icon, title, details};
+    title->style.wraps = true;
+    return {&list.Content(), &placeholder, icon, title, details};
 }
 
-void LightChosenRow(const Object& rows, const std::string& chosen) {
-    for (const auto& row : rows.Children()) {
+void ShowChoice(const SaveChooser& chooser, const std::string& chosen) {
+    chooser.placeholder->SetActive(chosen.empty());
+    for (const auto& row : chooser.rows->Children()) {
         auto& label = row->Child(1).Require<Text>();
         const bool lit = label.GetText() == chosen;
         row->Require<Image>().color = lit ? theme::accent : theme::raised;
@@ -76,7 +84,7 @@ void LightChosenRow(const Object& rows, const std::string& chosen) {
     }
 }
 
-Ui AddPlayWindow(const Ui& screen, SelectMapController& controller) {
+Ui AddPlayWindow(const Ui& screen, const Ui& mainPanel, SelectMapController& controller) {
     const Ui dialog = screen.AddDialog("MenuPlay", playWidth).Named("Play window").Spacing(theme::margin);
     const Ui halves = dialog.AddRow("Lists").Spacing(theme::margin);
     const SaveChooser vehicles = AddSaveChooser(halves, "Vehicles", "MenuVehicle");
@@ -91,23 +99,25 @@ Ui AddPlayWindow(const Ui& screen, SelectMapController& controller) {
     controller.nameSaveMap = maps.name;
     controller.descriptionSaveMap = maps.details.AddNote(Verbatim("")).Named("Description");
 
-    const Ui footer = AddFooter(dialog);
+    const Ui footer = AddFooter(dialog, mainPanel);
     footer.AddSpacer();
     const Placed<Text> hint = footer.AddNote("MenuChooseBoth");
     const Placed<Button> start = footer.AddButton(
         "MenuStart", [&controller] { controller.LoadFreeWorld(); }, Emphasis::Accent);
-    start.Width(dialogButtonWidth).GetRect().opacity = dimmed;
+    Image& startGround = start.Width(dialogButtonWidth).GetObject().Require<Image>();
+    startGround.color.a = dimmed;
 
-    controller.selectionChanged.Connect([&controller, hint, start] {
-        LightChosenRow(*controller.spawnItemsPerentAirplanes, controller.SelectedAirplane());
-        LightChosenRow(*controller.spawnItemsPerentMaps, controller.SelectedMap());
+    controller.selectionChanged.Connect([&controller, vehicles, maps, hint, &startGround] {
+        ShowChoice(vehicles, controller.SelectedAirplane());
+        ShowChoice(maps, controller.SelectedMap());
         hint.GetObject().SetActive(!controller.CanStart());
-        start.GetRect().opacity = controller.CanStart() ? 1 : dimmed;
+        startGround.color.a = controller.CanStart() ? 1 : dimmed;
     });
     return dialog;
 }
 
-Ui AddSettingsWindow(const Ui& screen, SelectLanguageController& language, MenuAudioChangeVolumeController& volumes) {
+Ui AddSettingsWindow(const Ui& screen, const Ui& mainPanel, SelectLanguageController& language,
+                     MenuAudioChangeVolumeController& volumes) {
     const Ui dialog = screen.AddDialog("MenuSettings", settingsWidth).Named("Settings window").Spacing(theme::margin);
     language.dropdown = dialog.AddLabelled("MenuLanguage").AddDropdown("Language");
     dialog.AddLine();
@@ -122,7 +132,7 @@ Ui AddSettingsWindow(const Ui& screen, SelectLanguageController& language, MenuA
     volumes.sliderDetailsVolume = addVolume("DetailsVolume");
     volumes.sliderEngineVolume = addVolume("EngineVolume");
     volumes.sliderScrewVolume = addVolume("ScrewVolume");
-    AddFooter(dialog);
+    AddFooter(dialog, mainPanel);
     return dialog;
 }
 
@@ -139,10 +149,10 @@ void AddMainButtons(const Ui& panel, const Ui& playWindow, const Ui& settingsWin
     const auto add = [&](const char* key, Ui::Action action, Emphasis emphasis = Emphasis::Normal) {
         panel.AddButton(key, std::move(action), emphasis).Height(mainButtonHeight);
     };
-    add("MenuPlay", Opens(playWindow), Emphasis::Accent);
+    add("MenuPlay", Turns(panel, playWindow), Emphasis::Accent);
     add("MenuVehicleDesigner", [] { LoadScene::Load(SceneIds::designer); });
     add("MenuMapDesigner", [] { LoadScene::Load(SceneIds::mapDesigner); });
-    add("MenuSettings", Opens(settingsWindow));
+    add("MenuSettings", Turns(panel, settingsWindow));
     add("MenuGuide", [&guide] { guide.OpenURLAction(); });
     add("MenuExit", [&exit] { exit.ExitGame(); });
 }
@@ -182,8 +192,8 @@ void BuildMenuScene(Scene& scene) {
 
     const Ui screen = Ui::OnScreen(scene);
     const Ui panel = AddMainPanel(screen);
-    const Ui playWindow = AddPlayWindow(screen, selectMap);
-    AddMainButtons(panel, playWindow, AddSettingsWindow(screen, language, volumes));
+    const Ui playWindow = AddPlayWindow(screen, panel, selectMap);
+    AddMainButtons(panel, playWindow, AddSettingsWindow(screen, panel, language, volumes));
     AddVersion(panel);
 
     auto& initializer = controllers.Add<MenuSceneInitializer>();
