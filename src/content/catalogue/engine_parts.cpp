@@ -12,7 +12,6 @@
 #include "nodes/engines/helicopter_engine_reducer_node.h"
 #include "nodes/engines/reactive_engine_node.h"
 #include "nodes/engines/turboshaft_engine.h"
-#include "nodes/rotors/simple_heli_screw_help_node.h"
 
 namespace vorlis {
 namespace {
@@ -175,13 +174,6 @@ void Gearbox(PartBuilder& part) {
     part.Add<HelicopterEngineReducerNode>();
 }
 
-void TailRotor(PartBuilder& part) {
-    part.Picture("rotors/tail_rotor_mount").Icon("icons/tail_rotor").Circle(0.65f).Mass(15).Health(30);
-    auto& rotor = part.Add<SimpleHeliScrewHelpNode>();
-    rotor.helpScrewTrans = &part.Piece("rotors/tail_rotor_blades").GetTransform();
-    rotor.maxRPM = part.Stat("MaxRpm", 350, "rpm");
-}
-
 }  // namespace
 
 void AddEngineParts(CatalogueBuilder& catalogue) {
@@ -191,7 +183,6 @@ void AddEngineParts(CatalogueBuilder& catalogue) {
     catalogue.Body("Turboshaft", TypeDetail::Engine, Turboshaft);
     catalogue.Body("Starter", TypeDetail::Engine, Starter);
     catalogue.Body("Gearbox", TypeDetail::Engine, Gearbox);
-    catalogue.Body("TailRotor", TypeDetail::Screw, TailRotor);
 }
 
 }  // namespace vorlis

@@ -8,6 +8,7 @@
 #include "nodes/rotors/heli_screw_smoke_particle_handler.h"
 #include "nodes/rotors/screw_physics_node.h"
 #include "nodes/rotors/screw_pitch_handler.h"
+#include "nodes/rotors/simple_heli_screw_help_node.h"
 #include "parts/damage/health_variants.h"
 
 namespace vorlis {
@@ -167,12 +168,23 @@ void LightRotor(PartBuilder& part) {
                  picture);
 }
 
+void TailRotor(PartBuilder& part) {
+    part.Picture("rotors/tail_rotor_mount").Icon("icons/tail_rotor").Circle(0.65f).Mass(15).Health(30);
+    auto& node = part.Add<SimpleHeliScrewHelpNode>();
+    node.blur = &part.FreePiece("rotors/tail_rotor_blur");
+    node.blur->color.a = 0;
+    node.helpScrewTrans = &part.Piece("rotors/tail_rotor_blades").GetTransform();
+    node.maxRPM = rotorRpm;
+    part.Stat("Diameter", 1.3f, "m");
+}
+
 }  // namespace
 
 void AddRotorParts(CatalogueBuilder& catalogue) {
     catalogue.Body("Propeller", TypeDetail::Screw, Propeller);
     catalogue.Body("MainRotor", TypeDetail::Screw, MainRotor);
     catalogue.Body("LightRotor", TypeDetail::Screw, LightRotor);
+    catalogue.Body("TailRotor", TypeDetail::Screw, TailRotor);
 }
 
 }  // namespace vorlis

@@ -1,5 +1,6 @@
 #include "nodes/rotors/simple_heli_screw_help_node.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/transform.h"
 #include "nodes/panels/node_panel.h"
 
@@ -13,8 +14,9 @@ constexpr float degreesPerSecondPerTurnover = 5;
 }  // namespace
 
 void SimpleHeliScrewHelpNode::NodeFixedUpdate() {
-    if (PublishHealth() <= wreckHealth) return;
-    const float turn = inputTurnovers.Clamped(0, maxRPM) * degreesPerSecondPerTurnover * GetClock().DeltaTime();
+    const float rpm = PublishHealth() > wreckHealth ? inputTurnovers.Clamped(0, maxRPM) : 0;
+    blur->color.a = rpm / maxRPM;
+    const float turn = rpm * degreesPerSecondPerTurnover * GetClock().DeltaTime();
     helpScrewTrans->Rotate({0, 0, settings.directionRight ? turn : -turn});
 }
 

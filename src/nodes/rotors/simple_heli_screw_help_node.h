@@ -4,6 +4,8 @@
 
 namespace vorlis {
 
+class SpriteRenderer;
+
 struct SimpleHeliScrewHelpNodeData : RecordClass<SimpleHeliScrewHelpNodeData, NodeData> {
     bool directionRight = true;  ///< counter-clockwise
 
@@ -17,7 +19,8 @@ struct SimpleHeliScrewHelpNodeData : RecordClass<SimpleHeliScrewHelpNodeData, No
 class SimpleHeliScrewHelpNode : public NodeOf<SimpleHeliScrewHelpNodeData, HealthNode> {
 public:
     Transform* helpScrewTrans = nullptr;
-    float maxRPM = 100;  ///< more turnovers than this turn it no faster
+    SpriteRenderer* blur = nullptr;  ///< the disc that shows more, the faster the blades turn
+    float maxRPM = 100;              ///< more turnovers than this turn it no faster
 
     SimpleHeliScrewHelpNode() : NodeOf({.kind = TypeNode::HelpScrew}) {}
 
