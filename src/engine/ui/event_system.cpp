@@ -50,6 +50,12 @@ void Tell(const std::vector<Ref<Widget>>& widgets, const Callback& callback) {
 
 }  // namespace
 
+EventSystem::EventSystem(Scene& scene) : scene(scene) {
+    scene.unloading.Connect([this] {
+        if (takesKeys) CaptureKeysFor(nullptr);
+    });
+}
+
 Object* EventSystem::ObjectAt(Vector2 screenPosition) const {
     scene.System<LayoutQueue>().Flush();
     const Canvas* front = nullptr;
@@ -67,9 +73,7 @@ Object* EventSystem::ObjectAt(Vector2 screenPosition) const {
 void EventSystem::SetFocus(InputField* field) {
     if (field && field == focus.Get()) return;
     const Ref<InputField> previous = std::exchange(focus, field);
-    const KeyCapture capture = field && field->isCommandLine ? KeyCapture::AllButTab : KeyCapture::All;
-    GetInput().SetKeyCapture(field ? capture : KeyCapture::None);
-    if (std::exchange(takesKeys, field != nullptr) != (field != nullptr)) GetPlatform().SetTextEntry(takesKeys);
+    CaptureKeysFor(field);
     if (previous) Guarded([&] { previous->SetFocused(false); });
     if (field && focus == field) field->SetFocused(true);
 }
@@ -156,6 +160,12 @@ void EventSystem::Type() {
         if (focus) Guarded([&] { focus->Type(keystroke); });
     }
     if (focus) focus->Show();
+}
+
+void EventSystem::CaptureKeysFor(const InputField* field) {
+    const KeyCapture capture = field && field->isCommandLine ? KeyCapture::AllButTab : KeyCapture::All;
+    GetInput().SetKeyCapture(field ? capture : KeyCapture::None);
+    if (std::exchange(takesKeys, field != nullptr) != (field != nullptr)) GetPlatform().SetTextEntry(takesKeys);
 }
 
 void EventSystem::Grab(Grip& grip, Object& owner, Vector2 position) {

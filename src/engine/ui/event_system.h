@@ -20,7 +20,7 @@ struct Touch;
 /// Takes a scene's mouse, fingers, wheel and keys to its widgets: `scene.System<EventSystem>()`.
 class EventSystem {
 public:
-    explicit EventSystem(Scene& scene) : scene(scene) {}
+    explicit EventSystem(Scene& scene);
 
     /// The front-most piece of interface at a screen position, on the screen or in the world.
     Object* ObjectAt(Vector2 screenPosition) const;
@@ -54,6 +54,7 @@ private:
     void Hover();
     void TurnWheel() const;
     void Type();
+    void CaptureKeysFor(const InputField* field);
 
     static void Grab(Grip& grip, Object& owner, Vector2 position);
     static void LetGo(const Grip& grip);

@@ -216,6 +216,13 @@ TEST_F(Widgets, AFieldEditsByCharacterAndKeepsTheKeysFromTheGame) {
     EXPECT_FALSE(driver.platform.textEntry);
 }
 
+TEST_F(Widgets, TheKeyboardGoesAwayWithTheScene) {
+    panel.AddField("Name")->Focus();
+    ASSERT_TRUE(driver.platform.textEntry);
+    driver.LoadScene("Empty");
+    EXPECT_FALSE(driver.platform.textEntry);
+}
+
 TEST_F(Widgets, ATextAreaMovesItsCaretBetweenLinesThatNoLongerAllFit) {
     const InputField& area = panel.AddTextArea("Description");
     driver.Click("Description");
