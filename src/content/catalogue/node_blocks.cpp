@@ -29,7 +29,7 @@ Image& Paint(Object& object, Color color, float radius) {
 }
 
 Placed<Text> AddText(const Ui& block, const char* name, float size, Color color = theme::text) {
-    const TextStyle style{.fontSize = size * unit, .smallestScale = 0.7f, .ellipsis = true};
+    const TextStyle style{.fontSize = size * unit, .smallestScale = 0.6f, .ellipsis = true};
     auto& text = block.GetObject().AddChild(name).Add<Text>("", style);
     text.color = color;
     return {text, unit};
@@ -37,10 +37,11 @@ Placed<Text> AddText(const Ui& block, const char* name, float size, Color color 
 
 void Panel(Object& object) {
     Block(object, rowHeight).GetRect().SetPivot({0.5f, 1});
-    Image& ground = Paint(object, theme::raised, 10);
+    // Links run behind the panels, and can still be followed through them.
+    Image& ground = Paint(object, theme::raised.WithAlpha(0.82f), 10);
     ground.borderWidth = 1.5f * unit;
-    ground.borderColor = theme::panel;
-    ground.shadow = 10 * unit;
+    ground.borderColor = theme::sunken;
+
     RectOf(object.AddChild("Blocks")).Stretch();
 
     auto& button = object.Add<Button>();
@@ -115,6 +116,12 @@ void AddNotch(const Ui& block) {
     block.AddBox("Notch", theme::line).Size(2, rowHeight / 2).Pin(Spot::Left, {});
 }
 
+Placed<InputField> AddField(const Ui& block) {
+    const auto field = block.AddField("Field").Height(rowHeight);
+    field->label->GetRect().Stretch(Insets::Sides(theme::gap * unit, 0));
+    return field;
+}
+
 void SliderRow(Object& object) {
     constexpr float valueWidth = 44;
     const Ui block = SettingStrip(object, 2 * rowHeight);
@@ -142,13 +149,13 @@ void NumberRow(Object& object) {
     const Ui block = SettingStrip(object, rowHeight);
     AddNotch(block);
     AddHeader(block, fieldWidth + 2);
-    block.AddField("Field").Size(fieldWidth, rowHeight).Pin(Spot::Right, {});
+    AddField(block).Width(fieldWidth).Pin(Spot::Right, {});
 }
 
 void TextRow(Object& object) {
     const Ui block = SettingStrip(object, rowHeight);
     AddNotch(block);
-    block.AddField("Field").Height(rowHeight).Fill();
+    AddField(block).Fill();
 }
 
 void ButtonRow(Object& object) {

@@ -24,12 +24,14 @@ void LinkLine(Object& object) {
 }
 
 void AddControls(const NodeWindow& window) {
+    constexpr float hintWidth = 460;
+    constexpr float nameWidth = 240;
     const Ui screen = Ui::OnScreen(window.root.GetScene(), "Node controls");
     screen.GetObject().SetParent(&window.root);
 
-    screen.AddNote("Nodes_Hint").Width(380).Pin(Spot::BottomLeft)->blocksPointer = false;
     const Ui bar = screen.AddBar("Node bar").Pin(Spot::BottomRight);
-    BindRenameField(window.renamer, bar.AddField("Node name", "Nodes_NameHint").Width(240));
+    bar.AddNote("Nodes_Hint").Width(hintWidth);
+    BindRenameField(window.renamer, bar.AddField("Node name", "Nodes_NameHint").Width(nameWidth));
     bar.AddButton("Nodes_Disconnect", [&wiring = window.wiring] { wiring.TryDisConnect(); });
     bar.AddButton("Nodes_Cancel", [&wiring = window.wiring] { wiring.ClearSelect(); });
 }

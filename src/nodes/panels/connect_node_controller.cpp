@@ -23,14 +23,15 @@ void Mark(const ConnectNodeItem& pick, bool picked) {
 }
 
 void ReportMissingEnd(const PortAddress& address, TypePortNodeDirection direction) {
-    constexpr std::string_view failure = "The dependency of the node could not be established ";
-    const std::string_view end =
+    const std::string_view message =
         direction == Output
-            ? "[white:outputTypeWindow: [yellow:{0}]\noutputNodeOrder: [yellow:{1}]\noutputPortId: [yellow:{2}]]"
-            : "[white:inputTypeWindow: [yellow:{0}]\ninputNodeOrder: [yellow:{1}]\ninputPortId: [yellow:{2}]]";
-    const std::string where =
-        fmt::format(fmt::runtime(end), EnumName(address.window), address.nodeOrder, address.portId);
-    ConsoleLog::WriteLogError(std::string(failure) + where, "ConnectNodeController");
+            ? "The dependency of the node could not be established [white:outputTypeWindow: [yellow:{0}]\n"
+              "outputNodeOrder: [yellow:{1}]\noutputPortId: [yellow:{2}]]"
+            : "The dependency of the node could not be established [white:inputTypeWindow: [yellow:{0}]\n"
+              "inputNodeOrder: [yellow:{1}]\ninputPortId: [yellow:{2}]]";
+    ConsoleLog::WriteLogError(
+        fmt::format(fmt::runtime(message), EnumName(address.window), address.nodeOrder, address.portId),
+        "ConnectNodeController");
 }
 
 }  // namespace
@@ -128,10 +129,10 @@ bool ConnectNodeController::RefitEnd(ConnectNodeItemsData& link, TypePortNodeDir
     const bool isOutput = direction == Output;
     const PortAddress address = isOutput ? link.OutputAddress() : link.InputAddress();
     Button* button = FindButton(address, direction);
-    if (!button) return false;
+    (isOutput ? link.outputPortButton : link.inputPortButton) = button;
+    if (!button) return !PartAt(address);
 
     const Node& node = *PartAt(address).node;
-    (isOutput ? link.outputPortButton : link.inputPortButton) = button;
     (isOutput ? link.outputTypeNode : link.inputTypeNode) = node.Kind();
     const TypeNode linkedType = isOutput ? link.outputTypePort : link.inputTypePort;
     return node.Ports(direction)[address.portId]->type == linkedType && ConnectNodeModel::KindsMayBeLinked(link);

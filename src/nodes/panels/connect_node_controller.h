@@ -29,6 +29,7 @@ public:
     /// Drops the links to parts that are gone. Until then they are kept, so that a deletion can be undone.
     void RemoveConnectionsForDestroyedNodes();
     /// Moves links over to the parts that now have these ids, and drops those that do not fit their ports.
+    /// A link to an id that no part has loses its line and waits.
     void RefitConnections(TypeWindow window, const std::unordered_set<int>& nodeOrders);
 
     const std::vector<ConnectNodeItemsData>& GetConnectNodeItemsData() const { return connectNodeItemsData; }

@@ -1,7 +1,5 @@
 #include "nodes/panels/node_ui_builder_controller.h"
 
-#include <unordered_set>
-
 #include "core/catalogue/resource_loader.h"
 #include "nodes/graph/node.h"
 #include "nodes/panels/connect_node_controller.h"
@@ -34,13 +32,12 @@ void NodeUiBuilderController::Init() {
 }
 
 void NodeUiBuilderController::UpdateSpawnNode() {
-    const bool removedAny = RemoveDestroyedNodes();
-    std::unordered_set<int> replaced;
+    std::unordered_set<int> changed = RemoveDestroyedNodes();
     for (const DetailItemInEditor& part : spawnDetailController->GetAllDetails()) {
         if (part.node && !CheckContainItemInNodeUiItem(part.spawnOrder)) InitNode(part);
-        if (removedPanels.erase(part.spawnOrder) > 0) replaced.insert(part.spawnOrder);
+        if (removedPanels.erase(part.spawnOrder) > 0) changed.insert(part.spawnOrder);
     }
-    if (removedAny || !replaced.empty()) connectNodeController->RefitConnections(typeWindow, replaced);
+    if (!changed.empty()) connectNodeController->RefitConnections(typeWindow, changed);
 }
 
 void NodeUiBuilderController::RemoveAllNode() {
@@ -87,15 +84,18 @@ void NodeUiBuilderController::UpdateNodeSpawnPos() {
     }
 }
 
-bool NodeUiBuilderController::RemoveDestroyedNodes() {
-    return 0 < std::erase_if(nodeUiItems, [this](const auto& entry) {
-               const NodeUiItem& item = entry.second;
-               if (item.node && item.node == spawnDetailController->GetDetailByOrder(item.nodeOrder).node) return false;
-               const auto& form = item.objNode->Require<NodeForm>();
-               removedPanels[item.nodeOrder] = {item.detailInfo, form.Read(), form.Title()};
-               Discard(item);
-               return true;
-           });
+std::unordered_set<int> NodeUiBuilderController::RemoveDestroyedNodes() {
+    std::unordered_set<int> removed;
+    std::erase_if(nodeUiItems, [&](const auto& entry) {
+        const NodeUiItem& item = entry.second;
+        if (item.node && item.node == spawnDetailController->GetDetailByOrder(item.nodeOrder).node) return false;
+        const auto& form = item.objNode->Require<NodeForm>();
+        removedPanels[item.nodeOrder] = {item.detailInfo, form.Read(), form.Title()};
+        Discard(item);
+        removed.insert(item.nodeOrder);
+        return true;
+    });
+    return removed;
 }
 
 }  // namespace vorlis

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_set>
 
 #include "engine/scene/behaviour.h"
 #include "nodes/graph/detail_item_in_editor.h"
@@ -56,8 +57,8 @@ private:
 
     void InitNode(const DetailItemInEditor& detailItemInEditor);
     void UpdateNodeSpawnPos();
-    /// Whether there were any.
-    bool RemoveDestroyedNodes();
+    /// Returns their orders.
+    std::unordered_set<int> RemoveDestroyedNodes();
 
     Injected<ResourceLoader> resourceLoader{*this};
     std::optional<NodeUiBuilder> nodeUiBuilder;
