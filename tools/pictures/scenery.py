@@ -9,6 +9,7 @@ from drawing import Picture
 HAZE = "#b4c9e2"
 LAND = "#f0f0f0"
 WOOD = "#d6d6d6"
+SEA = "#989898"
 GRASS, GRASS_LIGHT, GRASS_DARK = "#68ad47", "#86c55a", "#4c8f3c"
 
 
@@ -79,8 +80,6 @@ def skylines():
         for x, _ in p.scatter(11):
             peak(p, x, p.random.uniform(360, 640), "#a0b8d8", "#8ea8cc", 590)
         p.background(HAZE, -24)
-    with centred("haze", 16, 16) as p:
-        p.background(HAZE)
     with surface("hills", 8192, 512, 0.5) as p:
         for base, shade, trees in ((-300, "#fff", "#e6e6e6"), (-170, LAND, "#cfcfcf")):
             top = p.wave(base, (3, 60), (5, 45), (8, 22))
@@ -133,13 +132,14 @@ def skylines():
                 for step in range(p.random.randint(4, 11)):
                     crown(p, x + step * 42, edge(x + step * 42) - 6, p.random.uniform(17, 27), "#c8c8c8")
     with surface("headlands", 8192, 512, 0.5) as p:
-        for base, shade in ((-40, "#fff"), (70, "#d4d4d4")):
+        for base, shade in ((-40, "#8a8a8a"), (70, "#626262")):
             p.between(p.wave(base, (2, 170), (5, 80), (11, 26), (23, 9)), None, shade, 256)
-        p.background(LAND, -14)
-    with centred("sea_fill", 2048, 1024, 0.5) as p:
-        p.background(LAND)
-        for x, y in p.scatter(7, 18, 1):
-            length, shade = p.random.uniform(30, 110), p.random.choice(("#fff", "#fff", "#dcdcdc"))
+        p.background(SEA, -14)
+        p.rect(p.left - 8, -16, p.width + 16, 5, "#c4c4c4")
+    with centred("sea_fill", 4096, 2048, 0.5) as p:
+        p.background(SEA)
+        for x, y in p.scatter(9, 34, 1):
+            length, shade = p.random.uniform(30, 110), p.random.choice(("#e0e0e0", "#b8b8b8", "#b8b8b8", "#808080"))
             for a, b in p.around(x, y, length):
                 p.ellipse(a, b, length, 4, shade)
 
@@ -192,15 +192,16 @@ def ground():
         p.background("#8b929b")
         p.rect(p.left - 1, p.top - 1, p.width + 2, 19, "#454d58")
         pebbles(p, [(x, 8 + y / 3) for x, y in p.scatter(30)], 2, 4, "#a9afb6")
-    for name, base, strata, stone, light in (("soil", "#6e5137", ("#775a3d", "#654930"), "#5a412c", "#8a6d4e"),
+    for name, base, strata, stone, light in (("soil", "#6e5137", ("#74573b", "#684c33"), "#5e442e", "#8a6d4e"),
                                              ("sand", "#c9b68c", ("#d2c098", "#bfab80"), "#ab9870", "#ddcda8")):
-        with centred(name, 2048, 2048, 0.5) as p:
+        with centred(name, 3072, 3072, 0.5) as p:
             p.background(base)
-            for row in range(6):
-                level = p.top + 90 + row * 335
-                p.between(p.wave(level, (1, 26), (3, 16)), p.wave(level + 140, (2, 26), (5, 10)), strata[row % 2], 64)
-            pebbles(p, p.scatter(9, 9, 1), 9, 24, stone)
-            pebbles(p, p.scatter(12, 12, 1), 4, 13, light)
+            for index, (level, depth) in enumerate(((-1380, 330), (-760, 130), (-380, 560), (480, 170), (950, 380))):
+                upper, lower = (p.wave(y, (1, 60), (2, 40), (5, 12)) for y in (level, level + depth))
+                p.between(upper, lower, strata[index % 2], 64)
+            pebbles(p, p.scatter(3, 4, 1), 36, 70, stone)
+            pebbles(p, p.scatter(10, 10, 1), 9, 24, stone)
+            pebbles(p, p.scatter(15, 15, 1), 4, 13, light)
     with surface("seabed", 2048, 256, 0.5) as p:
         for x, _ in p.scatter(16, jitter=2):
             height, sway = p.random.uniform(80, 230), p.random.uniform(-40, 40)
@@ -241,6 +242,11 @@ def paving():
         for x, rows in ((-1900, (-24, -13, -2, 9, 20)), (-900, (-24, -13, 9, 20)), (100, (-24, 20)), (1100, (-2,))):
             for y in rows:
                 marking(p, x, y, 700, 6)
+    with centred("runway_lights", 4096, 128, 0.5) as p:
+        for x, _ in p.scatter(10, jitter=0):
+            for step in range(12):
+                p.circle(x, 0, 62 - 4.5 * step, "#fff", opacity=0.015 + 0.007 * step)
+            p.circle(x, 0, 8, "#fff")
     with Picture("map/quay", -2048, 0, 4096, 1536, 0.5) as p:
         p.background("#59616d")
         for row in range(12):
@@ -280,7 +286,7 @@ def water():
     with Picture("map/water", -768, -128, 1536, 1536, 2 / 3) as p:
         p.between(p.wave(-12, (3, 8), (7, 4)), p.wave(30, (3, 2)), "#7cc4ea", opacity=0.55)
         top = p.wave(0, (4, 7), (9, 4))
-        p.between(top, None, p.gradient(0, 1408, (0, "#3f9fd8", 0.72), (0.25, "#2578b8", 0.8), (0.8, "#174e88", 0.8), (1, "#174e88", 0)))
+        p.between(top, None, p.gradient(0, 1408, (0, "#3f9fd8", 0.58), (0.25, "#2578b8", 0.74), (0.8, "#174e88", 0.8), (1, "#174e88", 0)))
         p.between(top, lambda x: top(x) + 7, "#e4f5ff", opacity=0.9)
         for x, y in p.scatter(5, 7, 1):
             length = p.random.uniform(30, 90)

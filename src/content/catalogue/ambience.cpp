@@ -2,6 +2,13 @@
 
 namespace vorlis {
 
-void AddAmbience(CatalogueBuilder&) {}
+void AddAmbience(CatalogueBuilder& catalogue) {
+    catalogue.entries.mapAudioAmbientInfo = {
+        {TypeAmbientSound::Field, LoadClip("ambient/field_loop")},
+        {TypeAmbientSound::Forest, LoadClip("ambient/forest_loop")},
+        {TypeAmbientSound::Wind, LoadClip("ambient/wind_loop")},
+        {TypeAmbientSound::Sea, LoadClip("ambient/sea_loop")},
+    };
+}
 
 }  // namespace vorlis

@@ -1,40 +1,93 @@
 #include "content/scenes/menu_backdrop.h"
 
+#include <cmath>
+
+#include "content/templates/day_cycle.h"
 #include "core/menu/menu_dressing.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/pictures.h"
 #include "engine/render/sprite_renderer.h"
+#include "world/map/create_mesh_for_map.h"
+#include "world/weather/weather_manager.h"
 
 namespace vorlis {
 namespace {
 
 constexpr float viewHeight = 12;  ///< metres
-constexpr float skyWidth = 6 * viewHeight;
-constexpr Color hillColor = Color::Hex(0x80ad8c);
 
-SpriteRenderer& AddScenery(Object& parent, std::shared_ptr<Sprite> sprite, Point3 position) {
-    Object& object = parent.AddChild("Scenery");
-    object.GetTransform().SetLocalPosition(position);
-    auto& renderer = object.Add<SpriteRenderer>(std::move(sprite));
-    renderer.sortingLayerName = sorting_layers::background;
+/// Behind any vehicle, and each in front of those added before it.
+constexpr int sceneryOrder = -1;
+
+SpriteRenderer& AddScenery(Object& backdrop, std::string_view picture, Point2 position, float size, Color tint = {}) {
+    Object& object = backdrop.AddChild("Scenery");
+    object.GetTransform().SetLocalXY(position);
+    auto& renderer = object.Add<SpriteRenderer>(LoadSprite(picture));
+    renderer.size = renderer.sprite->Size() * size;
+    renderer.color = tint;
+    renderer.sortingOrder = sceneryOrder;
     return renderer;
 }
 
-void AddSky(Camera& camera) {
-    SpriteRenderer& sky = AddScenery(camera.GetObject(), WhiteSprite(), {0, 0, 100});
-    sky.material = std::make_shared<Material>("sky");
-    sky.size = Vector2(skyWidth, viewHeight);
+void AddClouds(Object& backdrop, WeatherManager& weather) {
+    const auto material = std::make_shared<Material>("cloud");
+    for (const Vector3 placeAndSize : {Vector3{-12, 3.6, 0.9},
+                                       {-7, 4.2, 0.6},
+                                       {-2.2, 3.2, 0.75},
+                                       {2.4, 0.4, 0.45},
+                                       {8.8, 3.4, 0.85},
+                                       {13, 1.2, 0.6}}) {
+        SpriteRenderer& cloud = AddScenery(backdrop, "map/cloud", Point2(placeAndSize), placeAndSize.z);
+        cloud.material = material;
+        weather.clouds.push_back(&cloud);
+    }
+}
+
+double MeadowHeight(double x) {
+    return -4.9 + 0.3 * std::sin(0.25 * x - 0.3);
+}
+
+void AddMeadow(Object& backdrop) {
+    constexpr double reach = 20;
+    constexpr double step = 0.5;
+    std::vector<Point2> outline{{reach, -viewHeight}, {-reach, -viewHeight}};
+    for (double x = -reach; x <= reach; x += step) outline.emplace_back(x, MeadowHeight(x));
+
+    Object& meadow = backdrop.AddChild("Meadow");
+    meadow.Add<CreateMeshForMap>().polygonCollider2D = meadow.Add<PolygonCollider>(std::move(outline));
+    meadow.Add<MeshFilter>();
+    auto& renderer = meadow.Add<MeshRenderer>();
+    renderer.color = Color::Hex(0x68ad47);
+    renderer.outlineColor = Color::Hex(0x86c55a);
+    renderer.outlineWidth = 0.08f;
+    renderer.shading = 0.5f;
+    renderer.sortingOrder = sceneryOrder;
 }
 
 void AddLandscape(Object& backdrop) {
-    const auto add = [&](const char* picture, Point3 position, float scale, Color tint = {}) {
-        SpriteRenderer& renderer = AddScenery(backdrop, LoadSprite(picture), position);
-        renderer.size = renderer.sprite->Size() * scale;
-        renderer.color = tint;
+    AddScenery(backdrop, "map/mountains", {2, -4.8}, 0.55f);
+    AddScenery(backdrop, "map/hills", {0, -5.7}, 0.6f, Color::Hex(0x93c2ab));
+    AddScenery(backdrop, "map/hedgerows", {0, -5.4}, 0.9f, Color::Hex(0x8fc97f));
+    AddScenery(backdrop, "map/hedgerows", {8, -5.8}, 1.1f, Color::Hex(0x80bd68));
+
+    const auto stand = [&](std::string_view picture, double x, float size) {
+        constexpr double sunkIn = 0.1;
+        AddScenery(backdrop, picture, {x, MeadowHeight(x) - sunkIn}, size);
     };
-    add("map/clouds", {0, 2.6, 30}, 0.6f);
-    add("map/mountains", {0, -6.2, 20}, 0.5f);
-    add("map/hills", {0, -6.8, 10}, 0.5f, hillColor);
+    stand("map/windsock", 2.6, 0.45f);
+    stand("map/hangar", 6, 0.34f);
+    stand("map/tower", 9.1, 0.34f);
+    stand("map/tree", 11.4, 0.45f);
+    stand("map/tree", -2.6, 0.38f);
+    AddMeadow(backdrop);
+}
+
+void Backdrop(Object& backdrop) {
+    DayCycleTemplate(backdrop);
+    AddClouds(backdrop, backdrop.Require<WeatherManager>());
+    AddLandscape(backdrop);
 }
 
 }  // namespace
@@ -46,8 +99,7 @@ void AddMenuBackdrop(Camera& camera) {
     drift.YOffset = 0.5f;
     drift.moveSpeed = 0.3f;
 
-    AddSky(camera);
-    AddLandscape(camera.GetScene().AddObject("Backdrop"));
+    camera.GetScene().AddObject("Backdrop", Backdrop);
 }
 
 }  // namespace vorlis

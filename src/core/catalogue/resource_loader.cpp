@@ -54,7 +54,7 @@ BuildFilesInfo ReadShippedSave(const fs::path& folder) {
     info.buildIcone = SaveDataFileHandlerService::LoadTextureFromFile(folder / SaveFiles::icon);
     if (IsFile(folder / SaveFiles::description)) info.description = ReadTextFile(folder / SaveFiles::description);
     for (const fs::path& file : ListFiles(folder / SaveFiles::textures)) {
-        info.buildTextures.push_back(DecodeTexture(ReadFile(file), file.stem().string()));
+        info.buildTextures.push_back(WrapPng(ReadFile(file), file.stem().string()));
     }
     return info;
 }

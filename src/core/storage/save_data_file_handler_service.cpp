@@ -146,6 +146,11 @@ bool SaveDataFileHandlerService::Write(std::string_view saveName, TypeFolder typ
     return true;
 }
 
+bool SaveDataFileHandlerService::HasSave(std::string_view fileName) const {
+    const auto isIn = [&](TypeFolder area) { return IsFolder(SaveArea(GetSavePath(area)).PathOf(fileName)); };
+    return IsSafeFileName(fileName) && (isIn(TypeFolder::Base) || isIn(TypeFolder::Custom));
+}
+
 std::optional<SaveItemData> SaveDataFileHandlerService::GetSaveData(std::string_view fileName, TypeFolder typeFolder) {
     if (!AcceptSaveName(fileName)) return std::nullopt;
     fs::path save = SaveArea(GetSavePath(TypeFolder::Base)).PathOf(fileName);

@@ -58,6 +58,9 @@ public:
     bool ReplaceSave(std::string_view saveName, const std::shared_ptr<Texture>& iconTexture, const Textures& textures,
                      std::string_view jsonContent);
 
+    /// Whether either area has a save of that name. Nothing is reported.
+    bool HasSave(std::string_view fileName) const;
+
     /// A shipped save hides a player's save of the same name. From here on this service looks for textures in the
     /// save it read before it looks in any other, so hand the parts the service that read their record.
     std::optional<SaveItemData> GetSaveData(std::string_view fileName, TypeFolder typeFolder);

@@ -95,7 +95,7 @@ std::string Encode(const Pixels& pixels, Save save) {
 Pixels::Pixels(int width, int height, Pixel fill)
     : width(width), height(height), data(static_cast<std::size_t>(width) * height, fill) {}
 
-Pixels DecodePixels(std::string_view bytes) {
+std::pair<int, int> AnnouncedSize(std::string_view bytes) {
     const bool isPng = bytes.starts_with(pngSignature);
     if (!isPng && !bytes.starts_with(jpegSignature)) throw std::runtime_error("The file is not a PNG or JPEG picture");
 
@@ -104,6 +104,12 @@ Pixels DecodePixels(std::string_view bytes) {
     if (std::max(size->width, size->height) > static_cast<std::uint32_t>(Pixels::maxSide)) {
         throw std::runtime_error(fmt::format("The picture is larger than {} pixels a side", Pixels::maxSide));
     }
+    return {size->width, size->height};
+}
+
+Pixels DecodePixels(std::string_view bytes) {
+    AnnouncedSize(bytes);
+    const bool isPng = bytes.starts_with(pngSignature);
     const Stream stream = Reading(bytes);
     return FromSurface(Checked(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
 }

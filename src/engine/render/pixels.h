@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vorlis {
@@ -39,6 +40,9 @@ private:
     int height = 0;
     std::vector<Pixel> data;
 };
+
+/// The width and height that the header of a PNG or JPEG file gives. Throws for a header that `DecodePixels` refuses.
+std::pair<int, int> AnnouncedSize(std::string_view bytes);
 
 /// Decodes the bytes of a PNG or JPEG file. Throws `std::runtime_error`, with a reason fit for the player, if they are
 /// anything else, are damaged, or announce a side longer than `Pixels::maxSide`.

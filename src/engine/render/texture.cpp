@@ -7,6 +7,7 @@ namespace vorlis {
 struct Texture::Source {
     Pixels pixels;
     std::function<Pixels()> makePixels;  ///< empty once it has run
+    std::string png{};                   ///< the file it came from, if that was kept
 };
 
 Texture::Texture(std::string name, Pixels pixels)
@@ -34,6 +35,19 @@ std::shared_ptr<Texture> Texture::Copy(std::string copyName) const {
 
 std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name) {
     return std::make_shared<Texture>(std::move(name), DecodePixels(bytes));
+}
+
+std::shared_ptr<Texture> WrapPng(std::string bytes, std::string name) {
+    const auto [width, height] = AnnouncedSize(bytes);
+    auto texture = std::make_shared<Texture>(std::move(name), width, height, nullptr);
+    Texture::Source& source = *texture->source;
+    source.png = std::move(bytes);
+    source.makePixels = [&source] { return DecodePixels(source.png); };
+    return texture;
+}
+
+std::string EncodePng(const Texture& texture) {
+    return texture.source->png.empty() ? EncodePng(texture.GetPixels()) : texture.source->png;
 }
 
 }  // namespace vorlis

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<Texture> Copy(std::string copyName) const;
 
 private:
+    friend std::shared_ptr<Texture> WrapPng(std::string bytes, std::string name);
+    friend std::string EncodePng(const Texture& texture);
+
     struct Source;
 
     int width;
@@ -38,9 +41,11 @@ private:
 /// Makes a texture of the bytes of a PNG or JPEG file. Throws as `DecodePixels` does.
 std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
 
-inline std::string EncodePng(const Texture& texture) {
-    return EncodePng(texture.GetPixels());
-}
+/// Makes a texture of a PNG file that is known to be sound, such as one that ships with the game. It is decoded only
+/// if its pixels are needed, and `EncodePng` gives the same bytes back.
+std::shared_ptr<Texture> WrapPng(std::string bytes, std::string name);
+
+std::string EncodePng(const Texture& texture);
 
 inline std::string EncodeJpeg(const Texture& texture) {
     return EncodeJpeg(texture.GetPixels());

@@ -16,7 +16,7 @@ std::shared_ptr<Texture> ImportedTexture::ForSaving() const {
 std::shared_ptr<Texture> ImportedTexture::Resolve(std::shared_ptr<Texture> inMemory, const std::string& fileName,
                                                   SaveDataFileHandlerService* saves) const {
     if (inMemory) return inMemory;
-    if (!saves || !saves->IsTextureExists(fileName)) return defTexture;
+    if (!saves || fileName.empty() || !saves->IsTextureExists(fileName)) return defTexture;
     std::shared_ptr<Texture> saved = saves->GetTextureByName(fileName);
     return saved ? saved : defTexture;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shipped_save.h"
+
+namespace vorlis {
+
+ShippedSave Airfield();
+ShippedSave Hills();
+ShippedSave Coast();
+
+}  // namespace vorlis
