@@ -45,7 +45,7 @@ protected:
 
 private:
     friend class Ground;
-    friend class SolverBody;
+    friend class BodyShape;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -3,27 +3,21 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <set>
-
-#include <box2d/box2d.h>
 
 #include "engine/math/polygon.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/solver_units.h"
+#include "engine/physics/sweep.h"
 
 namespace vorlis {
 namespace {
 
-constexpr double cellSize = 64;
-constexpr double longestEdge = 16;
+constexpr double cellSize = 16;
+constexpr double longestEdge = 8;
 constexpr double shortestEdge = 0.02;
 constexpr double thickestRadius = 16;
 constexpr double farthestPoint = 1e9;
 constexpr double samePlace = 0.001;
 constexpr int circleCorners = 64;
-
-/// An edge belongs to the cell of its middle, so it can be felt this far outside it.
-constexpr double overhang = longestEdge / 2 + thickestRadius;
 
 std::int64_t CellIndex(double coordinate) {
     return static_cast<std::int64_t>(std::floor(coordinate / cellSize));
@@ -55,12 +49,46 @@ std::vector<Point2> LoopOf(const Shape& shape) {
     return loop;
 }
 
+bool IsSame(const Ground::Edge& first, const Ground::Edge& second) {
+    return std::max({glm::distance(first.before, second.before), glm::distance(first.from, second.from),
+                     glm::distance(first.to, second.to), glm::distance(first.after, second.after)}) < samePlace;
+}
+
 }  // namespace
 
-void Ground::Update(std::span<Collider* const> colliders, std::span<const Bounds> reaches, Point2 newOrigin) {
-    if (newOrigin != origin) MoveOrigin(newOrigin);
-    RefreshOutlines(colliders);
-    RefreshCells(colliders, reaches);
+void Ground::Refresh(std::span<Collider* const> colliders) {
+    Sweep(cells);
+    thickest = 0;
+    for (Collider* collider : colliders) {
+        const Shape& shape = collider->WorldShape();
+        Outline& outline = outlines[collider->Id()];
+        outline.inUse = true;
+        if (outline.revision != collider->WorldRevision() || outline.friction != collider->UsableFriction()) {
+            outline.collider = collider;
+            outline.revision = collider->WorldRevision();
+            outline.loop = LoopOf(shape);
+            outline.bounds = collider->WorldBounds();
+            outline.radius = shape.kind == Shape::Kind::Line ? std::min(shape.radius, thickestRadius) : 0;
+            outline.friction = collider->UsableFriction();
+            for (auto& [key, cell] : cells) Cut(outline, key, cell);
+        }
+        thickest = std::max(thickest, outline.radius);
+    }
+    Sweep(outlines, [this](const auto& gone) {
+        for (auto& [key, cell] : cells) cell.stretches.erase(gone.first);
+    });
+}
+
+void Ground::Collect(const Bounds& area, std::vector<const Stretch*>& found) {
+    // An edge belongs to the cell of its middle, so it can be felt this far outside it.
+    const double overhang = longestEdge / 2 + thickest;
+    for (std::int64_t x = CellIndex(area.min.x - overhang); x <= CellIndex(area.max.x + overhang); ++x) {
+        for (std::int64_t y = CellIndex(area.min.y - overhang); y <= CellIndex(area.max.y + overhang); ++y) {
+            for (const auto& [id, stretch] : CellAt({x, y}).stretches) {
+                if (stretch.bounds.Overlaps(area)) found.push_back(&stretch);
+            }
+        }
+    }
 }
 
 std::vector<Ground::Edge> Ground::EdgesInCell(const Outline& outline, CellKey key) {
@@ -87,7 +115,7 @@ std::vector<Ground::Edge> Ground::EdgesInCell(const Outline& outline, CellKey ke
         for (std::int64_t step = first; step <= last; ++step) {
             const Point2 middle = start + cut * (static_cast<double>(step) + 0.5);
             if (CellKey(CellIndex(middle.x), CellIndex(middle.y)) != key) continue;
-            const Point2 from = middle - cut / 2.0 - corner;
+            const Point2 from = middle - cut / 2.0;
             const Point2 to = from + cut;
             const Point2 backwards = step == 0 ? loop[(index + count - 1) % count] - start : -cut;
             const Point2 onwards = static_cast<double>(step + 1) == cutCount ? loop[(index + 2) % count] - end : cut;
@@ -97,95 +125,39 @@ std::vector<Ground::Edge> Ground::EdgesInCell(const Outline& outline, CellKey ke
     return edges;
 }
 
-bool Ground::Matches(const Patch& patch, const std::vector<Edge>& edges, const Outline& outline) {
-    return patch.radius == outline.radius && patch.friction == outline.friction &&
-           std::ranges::equal(patch.edges, edges, [](const Edge& laid, const Edge& wanted) {
-               return std::max({glm::distance(laid.before, wanted.before), glm::distance(laid.from, wanted.from),
-                                glm::distance(laid.to, wanted.to), glm::distance(laid.after, wanted.after)}) <
-                      samePlace;
-           });
+Ground::Cell& Ground::CellAt(CellKey key) {
+    const auto [entry, isNew] = cells.try_emplace(key);
+    Cell& cell = entry->second;
+    cell.inUse = true;
+    if (isNew) {
+        for (const auto& [id, outline] : outlines) Cut(outline, key, cell);
+    }
+    return cell;
 }
 
-void Ground::MoveOrigin(Point2 newOrigin) {
-    origin = newOrigin;
-    for (const auto& [key, cell] : cells) {
-        for (const auto& [id, patch] : cell) patch.body->SetTransform(ToSolver(CornerOf(key) - origin), 0);
-    }
-}
-
-void Ground::RefreshOutlines(std::span<Collider* const> colliders) {
-    for (Collider* collider : colliders) {
-        const Shape& shape = collider->WorldShape();
-        Outline& outline = outlines[collider->Id()];
-        outline.inUse = true;
-        if (outline.revision == collider->WorldRevision() && outline.friction == collider->UsableFriction()) continue;
-
-        outline.collider = collider;
-        outline.revision = collider->WorldRevision();
-        outline.loop = LoopOf(shape);
-        outline.bounds = collider->WorldBounds();
-        outline.radius =
-            static_cast<float>(shape.kind == Shape::Kind::Line ? std::min(shape.radius, thickestRadius) : 0);
-        outline.friction = collider->UsableFriction();
-        for (auto& [key, cell] : cells) LayPatch(key, cell, outline);
-    }
-    for (auto entry = outlines.begin(); entry != outlines.end();) {
-        if (std::exchange(entry->second.inUse, false)) {
-            ++entry;
-            continue;
-        }
-        for (auto& [key, cell] : cells) LiftPatch(cell, entry->first);
-        entry = outlines.erase(entry);
-    }
-}
-
-void Ground::RefreshCells(std::span<Collider* const> colliders, std::span<const Bounds> reaches) {
-    std::set<CellKey> wanted;
-    for (const Bounds& reach : reaches) {
-        const Bounds area{reach.min - overhang, reach.max + overhang};
-        for (std::int64_t x = CellIndex(area.min.x); x <= CellIndex(area.max.x); ++x) {
-            for (std::int64_t y = CellIndex(area.min.y); y <= CellIndex(area.max.y); ++y) wanted.insert({x, y});
-        }
-    }
-    std::erase_if(cells, [&](const auto& entry) {
-        if (wanted.contains(entry.first)) return false;
-        for (const auto& [id, patch] : entry.second) world.DestroyBody(patch.body);
-        return true;
-    });
-    for (const CellKey& key : wanted) {
-        const auto [entry, isNew] = cells.try_emplace(key);
-        if (!isNew) continue;
-        for (const Collider* collider : colliders) LayPatch(key, entry->second, outlines.at(collider->Id()));
-    }
-}
-
-void Ground::LayPatch(CellKey key, Cell& cell, const Outline& outline) {
+void Ground::Cut(const Outline& outline, CellKey key, Cell& cell) {
     const std::uint64_t id = outline.collider->Id();
     std::vector<Edge> edges = EdgesInCell(outline, key);
-    if (const auto laid = cell.find(id); laid != cell.end() && Matches(laid->second, edges, outline)) return;
-    LiftPatch(cell, id);
-    if (edges.empty()) return;
-
-    b2BodyDef bodyDefinition;
-    bodyDefinition.position = ToSolver(CornerOf(key) - origin);
-    b2Body* body = world.CreateBody(&bodyDefinition);
-
-    b2EdgeShape shape;
-    shape.m_radius = std::max(outline.radius, b2_polygonRadius);
-    b2FixtureDef definition;
-    definition.shape = &shape;
-    definition.friction = outline.friction;
-    definition.filter.categoryBits = categories::ground;
-    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(outline.collider);
-    for (const Edge& edge : edges) {
-        shape.SetOneSided(ToSolver(edge.before), ToSolver(edge.from), ToSolver(edge.to), ToSolver(edge.after));
-        body->CreateFixture(&definition);
+    if (edges.empty()) {
+        cell.stretches.erase(id);
+        return;
     }
-    cell[id] = {body, std::move(edges), outline.radius, outline.friction};
-}
-
-void Ground::LiftPatch(Cell& cell, std::uint64_t id) {
-    if (const auto patch = cell.extract(id)) world.DestroyBody(patch.mapped().body);
+    Stretch& stretch = cell.stretches[id];
+    if (stretch.radius == outline.radius && stretch.friction == outline.friction &&
+        std::ranges::equal(stretch.edges, edges, IsSame)) {
+        return;
+    }
+    Bounds bounds = Bounds::Around(edges.front().from);
+    for (const Edge& edge : edges) {
+        bounds.Enclose(edge.from);
+        bounds.Enclose(edge.to);
+    }
+    stretch = {.serial = ++lastSerial,
+               .collider = outline.collider,
+               .edges = std::move(edges),
+               .bounds = {bounds.min - outline.radius, bounds.max + outline.radius},
+               .radius = outline.radius,
+               .friction = outline.friction};
 }
 
 }  // namespace vorlis

@@ -6,7 +6,6 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/log.h"
-#include "engine/scene/clock.h"
 #include "engine/scene/object.h"
 
 namespace vorlis {
@@ -130,7 +129,7 @@ void PhysicsWorld::Solve(std::optional<Point2> focus) {
     runningJoints.reserve(joints.size());
     for (const auto& [id, joint] : joints) runningJoints.push_back(joint);
 
-    Report(solver.Step(movers, solids, runningJoints, solverOrigin, Clock::stepLength));
+    Report(solver.Step(movers, solids, runningJoints, solverOrigin));
 }
 
 void PhysicsWorld::Report(const std::vector<Solver::Impact>& impacts) {

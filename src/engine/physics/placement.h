@@ -31,14 +31,20 @@ struct Placement {
 
     bool operator==(const Placement&) const = default;
 
-    Point2 operator()(Point2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+    Point2 Turn(Point2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
+    Point2 operator()(Point2 point) const { return origin + Turn(point); }
 
-    /// The same placement into the plane of a body instead of the world.
-    Placement SeenFrom(const BodyPose& pose) const {
-        const Point2 x = pose.TurnBack({1, 0});
-        const Placement back{x, {-x.y, x.x}, Point2(0)};
-        return {back(xAxis), back(yAxis), back(origin - pose.position)};
+    /// This after `inner`.
+    Placement operator*(const Placement& inner) const {
+        return {Turn(inner.xAxis), Turn(inner.yAxis), (*this)(inner.origin)};
     }
+
+    /// From the plane of a body into the world, and back.
+    static Placement OutOf(const BodyPose& pose) {
+        const Point2 right = pose.Turn({1, 0});
+        return {right, {-right.y, right.x}, pose.position};
+    }
+    static Placement Into(const BodyPose& pose) { return OutOf({pose.TurnBack(-pose.position), -pose.angle}); }
 
     /// The most that any direction is stretched; circles grow by this.
     double Stretch() const {
@@ -47,8 +53,8 @@ struct Placement {
     }
 
     bool IsNear(const Placement& other, double tolerance) const {
-        return std::max({glm::distance(xAxis, other.xAxis), glm::distance(yAxis, other.yAxis),
-                         glm::distance(origin, other.origin)}) < tolerance;
+        return std::max({SquaredLength(xAxis - other.xAxis), SquaredLength(yAxis - other.yAxis),
+                         SquaredLength(origin - other.origin)}) < tolerance * tolerance;
     }
 };
 

@@ -11,11 +11,6 @@ namespace {
 
 constexpr double never = std::numeric_limits<double>::infinity();
 
-struct Side {
-    Point2 from;
-    Point2 to;
-};
-
 /// A circle has one side of no length.
 std::size_t SideCount(const Shape& shape) {
     const std::size_t count = shape.points.size();
@@ -37,12 +32,6 @@ double Distance(Point2 point, const Side& side) {
 bool Straddles(const Side& side, const Side& line) {
     const Point2 along = line.to - line.from;
     return Cross(along, side.from - line.from) * Cross(along, side.to - line.from) < 0;
-}
-
-double Distance(const Side& first, const Side& second) {
-    if (Straddles(first, second) && Straddles(second, first)) return 0;
-    return std::min({Distance(first.from, second), Distance(first.to, second), Distance(second.from, first),
-                     Distance(second.to, first)});
 }
 
 double RayToSide(Point2 origin, Point2 direction, const Side& side) {
@@ -72,6 +61,12 @@ double RayToCapsule(Point2 origin, Point2 direction, const Side& side, double ra
 }
 
 }  // namespace
+
+double Distance(const Side& first, const Side& second) {
+    if (Straddles(first, second) && Straddles(second, first)) return 0;
+    return std::min({Distance(first.from, second), Distance(first.to, second), Distance(second.from, first),
+                     Distance(second.to, first)});
+}
 
 Bounds Shape::GetBounds() const {
     if (points.empty()) return {};

@@ -29,6 +29,15 @@ struct Shape {
     std::optional<double> Raycast(Point2 origin, Point2 direction) const;
 };
 
+/// A straight piece of an outline.
+struct Side {
+    Point2 from;
+    Point2 to;
+};
+
+/// Where they are nearest.
+double Distance(const Side& first, const Side& second);
+
 /// The closed outline without the points that lie within `tolerance` of the one before.
 std::vector<Point2> Weld(std::span<const Point2> outline, double tolerance);
 

@@ -41,10 +41,10 @@ public:
 
     /// `movers` lists a body before those below it. Floats are most exact near `origin`.
     std::vector<Impact> Step(std::span<const Mover> movers, std::span<const Solid> solids,
-                             std::span<WheelJoint* const> joints, Point2 origin, float stepLength);
+                             std::span<WheelJoint* const> joints, Point2 origin);
 
 private:
-    class State;
+    struct State;
     std::unique_ptr<State> state;
 };
 

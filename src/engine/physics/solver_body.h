@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
+#include <span>
 #include <vector>
 
-#include "engine/physics/convex_pieces.h"
-#include "engine/physics/placement.h"
+#include "engine/physics/body_shape.h"
 #include "engine/physics/shape.h"
 
 class b2Body;
@@ -14,77 +14,74 @@ class b2World;
 
 namespace vorlis {
 
-class Collider;
 class Rigidbody2D;
+
+/// Something that a body may run into: all within `radius` of a side.
+struct Obstacle {
+    Side side;
+    double radius = 0;
+};
 
 /// The solver's copy of one moving `Rigidbody2D`. The component holds the truth: the copy is brought in line with it
 /// before each step and hands the result back afterwards, so the game may change anything at any time for free.
+///
+/// Box2D pays dearly for every fixture that moves. A body of many colliders therefore has fixtures only for those that
+/// come near something, and in the air a vehicle of a thousand parts has none.
 class SolverBody {
 public:
-    SolverBody(b2World& world, Rigidbody2D& owner) : world(world), owner(owner) {}
+    SolverBody(b2World& world, Rigidbody2D& owner);
     ~SolverBody();
     SolverBody(const SolverBody&) = delete;
     SolverBody& operator=(const SolverBody&) = delete;
 
+    // A step calls these in this order.
+
     /// Names a collider that the body carries in the coming step. Those not named again are taken off.
     void Carry(Collider& collider) { carried.push_back(&collider); }
-
-    /// Bodies of one `family` do not collide. `origin` is the solver's zero.
-    void Pull(std::uint64_t family, Point2 origin, float stepLength);
+    /// Bodies of one `family` do not collide.
+    void PullShape(std::uint64_t family, Point2 origin);
+    /// `obstacles` are those within the body's reach; they matter only if it `IsChoosy`.
+    void PullFixtures(std::span<const Obstacle> obstacles);
+    void PullMotion();
     void Push();
 
+    bool IsChoosy() const;
+    bool IsKinOf(const SolverBody& other) const { return group == other.group; }
+    /// Where the body is in the coming step.
+    Obstacle Track() const;
     /// The area that the body may touch in the coming step.
-    Bounds Reach(float stepLength) const;
-
+    Bounds Reach() const;
     /// How many solver calls the coming step needs so that Box2D's limits on one call do not slow the body.
-    int SubstepsNeeded(float stepLength) const;
+    int SubstepsNeeded() const;
 
     b2Body& Native() const { return *body; }
 
 private:
-    /// Area and its first and second moments about the body's origin.
-    struct Moments {
-        double area = 0;
-        Point2 first{0};
-        double second = 0;
-
-        void AddPiece(const ConvexPiece& piece);
-        void AddDisc(Point2 centre, double radius);
-    };
-
-    /// One collider on the body: a fixture for each of its pieces, reshaped in place when it moves or scales.
-    struct Attachment {
-        std::uint64_t revision = 0;
-        bool isDebris = false;
-        float friction = 0;
-        bool inUse = false;
-        Placement placement;
+    /// The fixtures of one collider.
+    struct Fitting {
         std::vector<b2Fixture*> fixtures;
-        Moments moments;
-        double radius = 0;  ///< about the body's origin
+        std::uint64_t revision = 0;
+        bool inUse = false;
     };
 
     void Recreate();
-    void RemoveStaleAttachments();
-    void Attach(Collider& collider);
-    void ShapeCircle(Collider& collider, Attachment& attachment);
-    void ShapePieces(Collider& collider, Attachment& attachment);
+    std::vector<const BodyShape::Member*> ExposedMembers(std::span<const Obstacle> obstacles) const;
+    void Fit(const BodyShape::Member& member);
     void PullMass();
-    void PullMotion(float stepLength);
 
     b2World& world;
     Rigidbody2D& owner;
     b2Body* body = nullptr;
     std::int16_t group = 0;
-    Point2 origin{0};
-    BodyPose pose;  ///< as the solver last knew it
+    Point2 origin{0};  ///< the solver's zero
+    BodyPose pose;     ///< as the solver last knew it
 
     std::vector<Collider*> carried;
-    std::unordered_map<std::uint64_t, Attachment> attachments;  ///< by collider id
-    bool reshaped = false;
-    Moments moments;
-    double radius = 0;
-    float topSpeed = 0;  ///< in the coming step
+    BodyShape shape;
+    std::map<std::uint64_t, Fitting> fittings;  ///< by collider id
+
+    Point2 travel{0};  ///< in the coming step, if nothing is in the way
+    double sway = 0;   ///< how far a point of the body may stray from that
 };
 
 }  // namespace vorlis

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cstdint>
 
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
@@ -12,12 +11,11 @@ namespace vorlis {
 
 class Collider;
 
-/// Box2D's collision categories.
-namespace categories {
-constexpr std::uint16_t ground = 1;
-constexpr std::uint16_t solid = 2;
-constexpr std::uint16_t debris = 4;
-}  // namespace categories
+/// What lies farther than this from the origin of its body takes no part.
+constexpr double farthestCorner = 500;
+
+/// Below this a change is the rounding of a transform and not a move.
+constexpr double unmoved = 1e-4;
 
 inline b2Vec2 ToSolver(Point2 point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
