@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vorlis {
+
+class Scene;
+
+/// Gives a freshly built scene's console, if it has one, the commands that act on the scene list and on whatever
+/// controllers that scene has.
+void AddDeveloperCommands(Scene& scene);
+
+}  // namespace vorlis

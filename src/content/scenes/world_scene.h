@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vorlis {
+
+class Scene;
+
+/// The scene in which a vehicle is driven or flown: a row of buttons along the top, and the rest left to the vehicle.
+void BuildWorldScene(Scene& scene);
+
+}  // namespace vorlis
