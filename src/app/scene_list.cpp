@@ -1,23 +1,32 @@
 #include "app/scene_list.h"
 
 #include "content/scenes/menu_scene.h"
+#include "app/developer_commands.h"
+#include "content/scenes/world_scene.h"
 
 namespace vorlis {
 
 std::vector<SceneInfo> GameScenes() {
-    return {
+    std::vector<SceneInfo> scenes{
         {"Menu", BuildMenuScene},
 
         {"Designer", [](Scene&) {}},
 
         {"MapDesigner", [](Scene&) {}},
 
-        {"World", [](Scene&) {}},
+        {"World", BuildWorldScene},
 
         {"FreeWorldOld", [](Scene&) {}},
 
         {"EditorOld", [](Scene&) {}},
     };
+    for (SceneInfo& info : scenes) {
+        info.build = [build = std::move(info.build)](Scene& scene) {
+            build(scene);
+            AddDeveloperCommands(scene);
+        };
+    }
+    return scenes;
 }
 
 }  // namespace vorlis

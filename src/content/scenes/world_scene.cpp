@@ -25,7 +25,7 @@ constexpr float quickTapTime = 0.2f;
 
 void AddSceneButtons(const Ui& screen, ConsoleLog& console) {
     const Ui row = screen.AddRow("Scene buttons").Pin(Spot::TopLeft);
-    row.AddButton("Menu", [] { LoadScene::Load(SceneIds::menu); }).Width(buttonWidth);
+    row.AddButton("World_Menu", [] { LoadScene::Load(SceneIds::menu); }).Width(buttonWidth);
     row.AddButton("Console", [&console] { console.ActiveConsoleWindowButton(); }).Width(buttonWidth);
 }
 
@@ -91,6 +91,7 @@ void BuildWorldScene(Scene& scene) {
     auto& initializer = world.Add<WorldSceneInitializer>();
     initializer.consoleLog = &basics.consoleLog;
     initializer.audioMixerInitializer = &basics.audioMixerInitializer;
+    initializer.simpleAudioManager = &basics.simpleAudioManager;
     initializer.spawnBuildController = &spawner;
     initializer.gameSelectBuildController = &builds;
     initializer.spawnWindowPartElementController = builds.spawnWindowPartElementController;

@@ -1,6 +1,7 @@
 #include "world/scene/world_scene.h"
 
 #include "core/audio/audio_mixer_initializer.h"
+#include "core/audio/simple_audio_manager.h"
 #include "core/camera/follow_camera_controller.h"
 #include "core/catalogue/resource_loader.h"
 #include "core/console/console_log.h"
@@ -24,6 +25,7 @@ void WorldSceneInstaller::InstallSceneBindings() {
 void WorldSceneInitializer::OnCreate() {
     consoleLog->InitConsoleLog();
     audioMixerInitializer->Init(*platform);
+    simpleAudioManager->Init();
     resourceLoader->LoadResources();
     spawnMapController->Init();
     spawnBuildController->Init();

@@ -10,6 +10,7 @@ class FollowCameraController;
 class FonePlaneButton;
 class GameSelectBuildController;
 class ResourceLoader;
+class SimpleAudioManager;
 class SpawnBuildController;
 class SpawnMapController;
 class SpawnWindowPartElementController;
@@ -30,6 +31,7 @@ class WorldSceneInitializer : public Behaviour {
 public:
     ConsoleLog* consoleLog = nullptr;
     AudioMixerInitializer* audioMixerInitializer = nullptr;
+    SimpleAudioManager* simpleAudioManager = nullptr;
     SpawnBuildController* spawnBuildController = nullptr;
     GameSelectBuildController* gameSelectBuildController = nullptr;
     SpawnWindowPartElementController* spawnWindowPartElementController = nullptr;
