@@ -58,8 +58,8 @@ TEST(WorldScene, APanelSwitchReachesABodyNodeWithItsStoredSettings) {
     WorldRig world;
     BuildPlan plan;
     AddCart(plan);
-    PlannedPart& sum = plan.Body("MathAdd");
-    PlannedPart& constant = plan.Body("LogicValue");
+    PlannedPart& sum = plan.Body("Add");
+    PlannedPart& constant = plan.Body("Constant");
     PlannedPart& toggle = plan.Panel("Switch", {-5, -3});
     constant.Settings<LogicalValueNodeData>().value = 40;
     toggle.Settings<NodeToggleSwitchData>().StartSwitchPosition = false;
@@ -270,7 +270,7 @@ TEST(WorldScene, ASaveThatCannotBeHadIsOneErrorAndLeavesTheWayBack) {
 TEST(WorldScene, BadPartsAndLinksAreLeftOutWithAnErrorEach) {
     WorldRig world;
     BuildPlan plan;
-    for (const char* name : {"Plate", "Fin", "Nose", "Canopy", "LogicValue"}) plan.Body(name);
+    for (const char* name : {"Plate", "Fin", "Nose", "Canopy", "Constant"}) plan.Body(name);
     PlannedPart& lamp = plan.Panel("Lamp");
     plan.Wire(plan.Panel("Switch"), "Value", lamp, "Value");
     AircraftBuildData build = plan.Build();

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/math/bounds.h"
 #include "engine/math/color.h"
 #include "engine/scene/object.h"
 #include "world/records/aircraft_build_data.h"
