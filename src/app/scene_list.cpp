@@ -1,7 +1,7 @@
 #include "app/scene_list.h"
 
-#include "content/scenes/menu_scene.h"
 #include "app/developer_commands.h"
+#include "content/scenes/menu_scene.h"
 #include "content/scenes/world_scene.h"
 
 namespace vorlis {

@@ -145,11 +145,13 @@ void SpawnBuildController::Assemble(Assembly build, const std::string& localBuil
 }
 
 std::unique_ptr<AircraftBuildData> SpawnBuildController::ReadBuild(const std::string& fileBuildName) {
-    const std::optional<SaveItemData> save = saveDataFileHandlerService->GetSaveData(fileBuildName, TypeFolder::Custom);
-    if (!save) {
+    if (!saveDataFileHandlerService->HasSave(fileBuildName)) {
         Report(fmt::format("Build [cyan:{}] doesn't exist", fileBuildName));
         return nullptr;
     }
+    // The service reports a save that it cannot read.
+    const std::optional<SaveItemData> save = saveDataFileHandlerService->GetSaveData(fileBuildName, TypeFolder::Custom);
+    if (!save) return nullptr;
     try {
         return JsonDataSerializer::DeserializeJson<AircraftBuildData>(save->JsonContent);
     } catch (const RecordError& failure) {

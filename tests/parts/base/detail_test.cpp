@@ -56,7 +56,8 @@ protected:
 std::string MemberNames(const std::string& text) {
     static const std::regex member("\n  \"(\\w+)\":");
     std::string names;
-    for (auto match = std::sregex_iterator(text.begin(), text.end(), member); match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), member); match != std::sregex_iterator();
+         ++match) {
         names += (*match)[1].str() + " ";
     }
     return names;
@@ -69,9 +70,10 @@ TEST_F(DetailTest, EveryClassIsStoredUnderItsOwnRecordAndFieldNames) {
     const std::string panel = "Anchor WindowPartData ";
     const std::string colours = "color0 color1 color2 ";
     const std::string layers = "Points " + colours + "texture0 texture1 texture2 ";
-    const std::string deep = "RotateTexture0 SizeTexture0 OffsetTexture0 DeformationTexture0 "
-                             "RotateTexture1 SizeTexture1 OffsetTexture1 DeformationTexture1 "
-                             "RotateTexture2 SizeTexture2 OffsetTexture2 DeformationTexture2 ";
+    const std::string deep =
+        "RotateTexture0 SizeTexture0 OffsetTexture0 DeformationTexture0 "
+        "RotateTexture1 SizeTexture1 OffsetTexture1 DeformationTexture1 "
+        "RotateTexture2 SizeTexture2 OffsetTexture2 DeformationTexture2 ";
     const std::vector<std::array<std::string, 3>> cases{
         {"Flames", "Detail_MatData", "Transparency "},
         {"Fin", "Detail_Mat_EC3Data", "Transparency " + colours},
@@ -184,7 +186,8 @@ TEST_F(DetailTest, ALayerThatAPartDoesNotHaveChangesNothing) {
 TEST_F(DetailTest, StoredColoursAreTakenAsFarAsBothListsReach) {
     Detail& card = Make("PanelCard");
     const Color rim = As<IChangeColor>(card).GetColor(1);
-    Load(card, R"({"$type": "UiDetail_Img_EC3Data, Assembly-Vorlis", "imageItemParts": [{"color": {"G": 0, "B": 0}}]})");
+    Load(card,
+         R"({"$type": "UiDetail_Img_EC3Data, Assembly-Vorlis", "imageItemParts": [{"color": {"G": 0, "B": 0}}]})");
     EXPECT_EQ(As<IChangeColor>(card).GetColor(0), Color::Red());
     EXPECT_EQ(As<IChangeColor>(card).GetColor(1), rim);
 

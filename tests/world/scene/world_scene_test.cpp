@@ -284,8 +284,9 @@ TEST(WorldScene, BadPartsAndLinksAreLeftOutWithAnErrorEach) {
     WorldRig::SaveBuild("Edited", build);
     world.EnterWorld("Edited");
 
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Warp drive"), HasSubstr("Detail_Mat_EC3Data"),
-                                                HasSubstr("Canopy"), HasSubstr("no height and width"), HasSubstr("77")));
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(HasSubstr("Warp drive"), HasSubstr("Detail_Mat_EC3Data"), HasSubstr("Canopy"),
+                            HasSubstr("no height and width"), HasSubstr("77")));
     EXPECT_EQ(world.Vehicle().bodyObject.Children().size(), 2U);
     EXPECT_EQ(world.Vehicle().uiObject.Children().size(), 2U);
     EXPECT_NEAR(world.Vehicle().bodyObject.GetTransform().XY().y, WorldRig::groundHeight + 1 / 1.9, 0.01);
