@@ -56,18 +56,20 @@ NodeRig::NodeRig(DriverOptions options) : driver(options) {
     panel = &scene.AddObject("Ui");
 }
 
-Node& NodeRig::Add(std::string_view part, Vector2 at, const NodeData* settings) {
+Object& NodeRig::AddPart(std::string_view part, Vector2 at) {
     const auto& catalogue = driver.GetScene().Services().Get<ResourceLoader>();
     const DetailInfo& entry = FindPart(catalogue, part);
     Object& parent = catalogue.GetDetailInfoWorld(part) ? body->GetObject() : *panel;
     Object& object = parent.AddChild(entry.nameDetailSave, entry.detailTemplateGame);
     object.GetTransform().SetLocalXY(at);
     parts.push_back(&object);
-    const int order = static_cast<int>(parts.size());
-    object.Require<Detail>().Init(entry.nameDetailSave, order);
+    object.Require<Detail>().Init(entry.nameDetailSave, static_cast<int>(parts.size()));
+    return object;
+}
 
-    Node& node = object.Require<Node>();
-    node.NodeInit(order);
+Node& NodeRig::Add(std::string_view part, Vector2 at, const NodeData* settings) {
+    Node& node = AddPart(part, at).Require<Node>();
+    node.NodeInit(static_cast<int>(parts.size()));
     node.SetNodeData(settings);
     return node;
 }
@@ -92,7 +94,9 @@ void NodeRig::Start() {
     factory.InitDependency(parts);
 
     auto& ticker = driver.GetScene().AddObject("Ticker").Add<NodeTicker>();
-    for (const Object* part : parts) ticker.nodes.emplace_back(part->Require<Node>())->NodeStart();
+    for (const Object* part : parts) {
+        if (auto* node = part->Get<Node>()) ticker.nodes.emplace_back(node)->NodeStart();
+    }
 }
 
 void NodeRig::SetHealth(const Node& node, float fraction) {

@@ -44,6 +44,9 @@ public:
     }
     Node& Add(std::string_view part, const NodeData& settings) { return Add(part, {}, &settings); }
 
+    /// Adds a part that has no node.
+    Object& AddPart(std::string_view part, Vector2 at = {});
+
     static void Link(const Node& from, PortName output, Node& to, PortName input);
     /// Links an input to a cell of the test's own, which the test can go on writing and reading.
     float& Feed(Node& node, PortName input, float value = 0);
@@ -53,6 +56,7 @@ public:
     /// Damages a started part down to a fraction of its health.
     static void SetHealth(const Node& node, float fraction);
 
+    const std::vector<Object*>& Parts() const { return parts; }
     /// It weighs a tonne and starts at the origin, without gravity or drag.
     Rigidbody2D& Body() const { return *body; }
     /// Stays at the origin, with the size at which a control panel has scale 1.
