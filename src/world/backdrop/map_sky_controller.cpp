@@ -35,7 +35,8 @@ void MapSkyController::UpdateStatus() {
 
 void MapSkyController::FitToView() {
     const Vector2 view = 2 * mainCamera.orthographicSize * Vector2(GetScreen().Aspect(), 1);
-    skySpriteRenderer.GetTransform().SetLocalScale({view / skySpriteRenderer.sprite->Size(), 1});
+    Transform& skyTransform = skySpriteRenderer.GetTransform();
+    skyTransform.SetLocalScale({view / skySpriteRenderer.sprite->Size(), 1});
 }
 
 float MapSkyController::Normalize(float currentValue, float minValue, float maxValue) {

@@ -8,12 +8,16 @@ void ParallaxEffect::UpdatePos() {
     if (!work || !observer) return;
 
     Transform& transform = GetTransform();
-    if (!startPos) {
-        startPos = Point2(transform.LocalPosition());
-        startPosObserver = observer->XY();
+    const Point2 seenFrom = observer->XY();
+    if (!startPosX) {
+        startPosX = transform.LocalPosition().x;
+        startPosY = transform.LocalPosition().y;
+        startPosobserverX = seenFrom.x;
+        startPosobserverY = seenFrom.y;
     }
-    const Point2 factors{horizontalParralaxEffect, verticalParralaxEffect};
-    transform.SetLocalXY(*startPos + factors * (observer->XY() - startPosObserver));
+    const double currentPosX = *startPosX + horizontalParralaxEffect * (seenFrom.x - startPosobserverX);
+    const double currentPosY = startPosY + verticalParralaxEffect * (seenFrom.y - startPosobserverY);
+    transform.SetLocalXY({currentPosX, currentPosY});
 }
 
 }  // namespace vorlis

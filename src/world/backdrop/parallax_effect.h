@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/math/vector.h"
 #include "engine/scene/component.h"
 
 namespace vorlis {
@@ -23,8 +22,10 @@ public:
 
 private:
     const Transform* observer = nullptr;
-    std::optional<Point2> startPos;
-    Point2 startPosObserver;
+    std::optional<double> startPosX;  ///< none before the first update
+    double startPosY = 0;
+    double startPosobserverX = 0;
+    double startPosobserverY = 0;
 };
 
 }  // namespace vorlis

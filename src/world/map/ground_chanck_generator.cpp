@@ -26,11 +26,14 @@ void ClosedGroundChanckGenerator::Init(const Transform& camera) {
 }
 
 void ClosedGroundChanckGenerator::OnFrame() {
-    if (observerTrans && std::abs(CameraX() - currentChanck) > chunkBoundary) UpdateGroundShape();
+    if (!observerTrans) return;
+    if (CameraX() < currentChanckBoundaryMin || CameraX() > currentChanckBoundaryMax) UpdateGroundShape();
 }
 
 void ClosedGroundChanckGenerator::UpdateGroundShape() {
-    currentChanck = GetCurrentChunk();
+    const double currentChanck = GetCurrentChunk();
+    currentChanckBoundaryMin = currentChanck - chunkBoundary;
+    currentChanckBoundaryMax = currentChanck + chunkBoundary;
     Spline spline = MakeSpline(currentChanck);
 
     const double scale = GetTransform().LocalScale().x;

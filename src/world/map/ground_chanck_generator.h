@@ -55,7 +55,8 @@ private:
     int HeightAt(double x) const;
 
     const Transform* observerTrans = nullptr;
-    double currentChanck = 0;
+    double currentChanckBoundaryMin = 0;
+    double currentChanckBoundaryMax = 0;
     std::optional<ShapeBoundsUpdater> shapeBoundsUpdater;
 };
 
