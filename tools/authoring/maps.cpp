@@ -20,7 +20,7 @@ constexpr float horizon = 0.985f;
 
 /// Two far banks that stay with the horizon, and nearer ones at every height to show climb and speed.
 void AddClouds(MapPlan& plan, double ground, Color color) {
-    plan.Tiled("clouds", {{22, ground + 6.6}, 0.8f, color, {0.94f, horizon}});
+    plan.Tiled("clouds", {{22, ground + 5.8}, 0.7f, color, {0.94f, horizon}});
     plan.Tiled("clouds", {{-9, ground + 19}, 1.6f, color, {0.9f, 0.975f}});
     plan.Tiled("clouds_sparse", {{40, ground + 38}, 2.4f, color, {0.85f, 0.96f}});
 }
@@ -64,9 +64,9 @@ SaveContents AuthorAirfield(Driver&) {
                         .lightColor = Color::White()};
     plan.map.ambientSound = TypeAmbientSound::Field;
 
-    plan.Glow("sun", {{-7, ground + 6.6}, 1.1f, Color::White(), fixedInView});
+    plan.Glow("sun", {{-5.5, ground + 5.5}, 1, Color::White(), fixedInView});
     AddClouds(plan, ground, Color::White());
-    plan.Tiled("mountains", {{0, ground - 1.5}, 0.72f, Color::White(), {0.97f, horizon}});
+    plan.Tiled("mountains", {{0, ground - 1.5}, 0.64f, Color::White(), {0.97f, horizon}});
     plan.DistantGround("hills", "hills_fill", {{0, ground - 1.7}, 0.7f, Color::Hex(0x93c2ab), {0.92f, horizon}});
     plan.DistantGround("hedgerows", "fields_fill", {{0, ground - 0.9}, 1, Color::Hex(0x8fc97f), {0.75f, 0.88f}});
     AddNearClouds(plan, ground, Color::White());
@@ -138,7 +138,7 @@ SaveContents AuthorCoast(Driver&) {
                         .lightColor = Color::Hex(0x96a6d4)};
     plan.map.ambientSound = TypeAmbientSound::Sea;
 
-    plan.Glow("moon", {{3.5, deck + 5.6}, 1.1f, Color::White(), fixedInView});
+    plan.Glow("moon", {{5.5, deck + 5.2}, 1, Color::White(), fixedInView});
     AddClouds(plan, deck, cloudColor);
     plan.DistantGround("headlands", "sea_fill", {{0, deck + 0.6}, 0.7f, Color::Hex(0x4a7cb4), {0.94f, horizon}});
     AddNearClouds(plan, deck, cloudColor);
