@@ -66,20 +66,20 @@ SaveContents AuthorAirfield(Driver&) {
 
     plan.Glow("sun", {{-5.5, ground + 5.5}, 1, Color::White(), fixedInView});
     AddClouds(plan, ground, Color::White());
-    plan.Tiled("mountains", {{0, ground - 1.5}, 0.64f, Color::White(), {0.97f, horizon}});
-    plan.DistantGround("hills", "hills_fill", {{0, ground - 1.7}, 0.7f, Color::Hex(0x93c2ab), {0.92f, horizon}});
-    plan.DistantGround("hedgerows", "fields_fill", {{0, ground - 0.9}, 1, Color::Hex(0x8fc97f), {0.75f, 0.88f}});
+    plan.Tiled("mountains", {{0, ground - 1}, 0.6f, Color::White(), {0.97f, horizon}});
+    plan.DistantGround("hills", "hills_fill", {{0, ground - 1}, 0.65f, Color::Hex(0x93c2ab), {0.92f, horizon}});
+    plan.DistantGround("hedgerows", "fields_fill", {{0, ground - 0.55}, 1, Color::Hex(0x8fc97f), {0.75f, 0.88f}});
     AddNearClouds(plan, ground, Color::White());
 
     plan.Ground("meadow", "soil", {{0, ground}});
-    plan.SceneryLine("turf", {{0, ground - 0.6}});
+    plan.SceneryLine("turf", {{0, ground}, 1.7f});
     AddBuildings(
         plan, ground + runwayHalfWidth,
-        {{"tree", -112},      {"tree", -106, 0.8f}, {"workshop", -92},   {"hangar", -70},      {"fuel_store", -56},
-         {"tree", -46, 0.9f}, {"hangar", -31},      {"hangar", -15},     {"tower", 11, 0.85f}, {"windsock", 19, 0.9f},
-         {"workshop", 33},    {"fuel_store", 42},   {"tree", 52},        {"tree", 57, 0.75f},  {"hangar", 84},
-         {"tree", 130},       {"windsock", 200},    {"tree", 262, 1.1f}, {"tree", 268, 0.8f},  {"workshop", 350},
-         {"windsock", 420},   {"tree", 505},        {"tree", 610, 1.1f}, {"windsock", 700},    {"hangar", 790},
+        {{"tree", -112},      {"tree", -106, 0.8f}, {"workshop", -92},   {"hangar", -70},     {"fuel_store", -56},
+         {"tree", -46, 0.9f}, {"hangar", -31},      {"hangar", -15},     {"tower", 9, 0.66f}, {"windsock", 17, 0.9f},
+         {"workshop", 33},    {"fuel_store", 42},   {"tree", 52},        {"tree", 57, 0.75f}, {"hangar", 84},
+         {"tree", 130},       {"windsock", 200},    {"tree", 262, 1.1f}, {"tree", 268, 0.8f}, {"workshop", 350},
+         {"windsock", 420},   {"tree", 505},        {"tree", 610, 1.1f}, {"windsock", 700},   {"hangar", 790},
          {"fuel_store", 803}, {"tree", 830}});
     AddRunway(plan, {-3.3 * pavingStep, ground}, 24, 3);
     plan.SpawnPoint({0, ground + spawnClearance});
@@ -102,9 +102,9 @@ SaveContents AuthorHills(Driver&) {
 
     plan.Glow("sun", {{6, ground + 3.4}, 1.7f, Color::Hex(0xffe2b0), fixedInView});
     AddClouds(plan, ground, cloudColor);
-    plan.Tiled("mountains", {{14, ground - 1.4}, 0.66f, Color::Hex(0xf0c0d0), {0.97f, horizon}});
-    plan.DistantGround("hills", "hills_fill", {{0, ground - 2}, 0.8f, Color::Hex(0x8f8cb4), {0.92f, horizon}});
-    plan.DistantGround("forest", "forest_fill", {{0, ground - 1.6}, 0.9f, Color::Hex(0x5f8c94), {0.78f, 0.95f}});
+    plan.Tiled("mountains", {{19, ground - 1}, 0.6f, Color::Hex(0xf0c0d0), {0.97f, horizon}});
+    plan.DistantGround("hills", "hills_fill", {{0, ground - 1.3}, 0.75f, Color::Hex(0x8f8cb4), {0.92f, horizon}});
+    plan.DistantGround("forest", "forest_fill", {{0, ground - 1.2}, 0.9f, Color::Hex(0x5f8c94), {0.78f, 0.95f}});
     AddNearClouds(plan, ground + 25, cloudColor);
 
     plan.Ground("woodland", "soil", {{0, ground}}, relief);
@@ -135,7 +135,7 @@ SaveContents AuthorCoast(Driver&) {
                         .upColor = Color::Hex(0x070c24),
                         .foneColor = Color::Hex(0x121f4c),
                         .downColor = Color::Hex(0x4a6aa8),
-                        .lightColor = Color::Hex(0x96a6d4)};
+                        .lightColor = Color::Hex(0xa8b6dc)};
     plan.map.ambientSound = TypeAmbientSound::Sea;
 
     plan.Glow("moon", {{5.5, deck + 5.2}, 1, Color::White(), fixedInView});
@@ -156,7 +156,7 @@ SaveContents AuthorCoast(Driver&) {
                   {"workshop", 60},
                   {"windsock", 330},
                   {"workshop", right - 30}});
-    AddLighthouse(plan, {-11, verge}, 0.8f);
+    AddLighthouse(plan, {-8, verge}, 0.68f);
     AddLighthouse(plan, {right - 4, verge}, 1);
     for (const double x : {-76, -26, 10, 34, 90, 170, 250, 350, 450, 550}) {
         plan.Picture("floodlight", {{x, verge}, 0.8f});
@@ -196,7 +196,7 @@ ShippedSave Map(std::string name, SaveContents (*author)(Driver&), Point2 iconCe
 }  // namespace
 
 ShippedSave Airfield() {
-    return Map("Airfield", AuthorAirfield, {2.5, 10.5});
+    return Map("Airfield", AuthorAirfield, {1, 9});
 }
 
 ShippedSave Hills() {

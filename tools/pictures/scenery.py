@@ -286,7 +286,7 @@ def water():
     with Picture("map/water", -768, -128, 1536, 1536, 2 / 3) as p:
         p.between(p.wave(-12, (3, 8), (7, 4)), p.wave(30, (3, 2)), "#7cc4ea", opacity=0.55)
         top = p.wave(0, (4, 7), (9, 4))
-        p.between(top, None, p.gradient(0, 1408, (0, "#3f9fd8", 0.58), (0.25, "#2578b8", 0.74), (0.8, "#174e88", 0.8), (1, "#174e88", 0)))
+        p.between(top, None, p.gradient(0, 1408, (0, "#3f9fd8", 0.58), (0.25, "#2578b8", 0.62), (0.8, "#174e88", 0.62), (1, "#174e88", 0)))
         p.between(top, lambda x: top(x) + 7, "#e4f5ff", opacity=0.9)
         for x, y in p.scatter(5, 7, 1):
             length = p.random.uniform(30, 90)
