@@ -25,6 +25,7 @@ public:
     void Select(Color selectColor) { graphic->color = selectColor; }
     void UnSelect() { graphic->color = defColor; }
 
+    ColorSerializable Save() const { return defColor; }
     void Load(const ItemPart& other) { SetColor(other.color.GetColor()); }
 
     void Fields(FieldVisitor& visit) { visit("color", color); }
@@ -73,7 +74,7 @@ void SelectItems(std::vector<Item>& items, bool select) {
 template <class Item>
 std::vector<Item> SaveItems(const std::vector<Item>& items) {
     std::vector<Item> stored(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) stored[i].color = items[i].GetColor();
+    for (std::size_t i = 0; i < items.size(); ++i) stored[i].color = items[i].Save();
     return stored;
 }
 

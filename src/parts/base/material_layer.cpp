@@ -1,5 +1,8 @@
 #include "parts/base/material_layer.h"
 
+#include <array>
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "core/catalogue/resource_loader.h"
@@ -24,13 +27,6 @@ std::string Property(LayerValue which, int layer) {
 }
 
 }  // namespace
-
-void TexturePlacement::Visit(FieldVisitor& visit, const std::array<std::string_view, 4>& names) {
-    visit(names[0], rotate);
-    visit(names[1], size);
-    visit(names[2], offset);
-    visit(names[3], deformation);
-}
 
 void MaterialLayer::SetColor(Color color) const {
     if (Exists()) material.SetColor(Property(colorProperty, index), color);
@@ -65,19 +61,19 @@ float MaterialLayer::Get(LayerValue which) const {
     return Exists() ? material.GetFloat(Property(which, index)) : 0;
 }
 
-void MaterialLayer::SetPlacement(const TexturePlacement& placement) const {
-    Set(LayerValue::Rotate, placement.rotate);
-    Set(LayerValue::Size, placement.size);
-    Set(LayerValue::OffsetX, placement.offset.X);
-    Set(LayerValue::OffsetY, placement.offset.Y);
-    Set(LayerValue::Deformation, placement.deformation);
+void MaterialLayer::SavePlacement(float& rotate, float& size, Vector2Serializable& offset, float& deformation) const {
+    rotate = Get(LayerValue::Rotate);
+    size = Get(LayerValue::Size);
+    offset = {Get(LayerValue::OffsetX), Get(LayerValue::OffsetY)};
+    deformation = Get(LayerValue::Deformation);
 }
 
-TexturePlacement MaterialLayer::GetPlacement() const {
-    return {.rotate = Get(LayerValue::Rotate),
-            .size = Get(LayerValue::Size),
-            .offset = {Get(LayerValue::OffsetX), Get(LayerValue::OffsetY)},
-            .deformation = Get(LayerValue::Deformation)};
+void MaterialLayer::LoadPlacement(float rotate, float size, Vector2Serializable offset, float deformation) const {
+    Set(LayerValue::Rotate, rotate);
+    Set(LayerValue::Size, size);
+    Set(LayerValue::OffsetX, offset.X);
+    Set(LayerValue::OffsetY, offset.Y);
+    Set(LayerValue::Deformation, deformation);
 }
 
 }  // namespace vorlis

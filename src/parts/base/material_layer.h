@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "core/records/value_records.h"
 
@@ -15,17 +13,7 @@ class Texture;
 
 inline constexpr int materialLayerCount = 3;
 
-/// How a layer's texture lies on its part.
-struct TexturePlacement {
-    float rotate = 0;  ///< degrees
-    float size = 1;
-    Vector2Serializable offset;
-    float deformation = 0;
-
-    /// Lists the four values as fields of the enclosing record, under the given names.
-    void Visit(FieldVisitor& visit, const std::array<std::string_view, 4>& names);
-};
-
+/// What decides how a layer's texture lies on its part.
 enum class LayerValue { Rotate, Size, OffsetX, OffsetY, Deformation };
 
 /// A view of the values of one paint layer of a material. The view of a layer that does not exist changes nothing.
@@ -44,8 +32,8 @@ public:
 
     void Set(LayerValue which, float value) const;
     float Get(LayerValue which) const;
-    void SetPlacement(const TexturePlacement& placement) const;
-    TexturePlacement GetPlacement() const;
+    void SavePlacement(float& rotate, float& size, Vector2Serializable& offset, float& deformation) const;
+    void LoadPlacement(float rotate, float size, Vector2Serializable offset, float deformation) const;
 
 private:
     bool Exists() const { return index >= 0 && index < materialLayerCount; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -87,13 +86,15 @@ protected:
 
 template <class Base>
 struct ColorLayerFields : Base {
-    std::array<ColorSerializable, materialLayerCount> colors;
+    ColorSerializable color0;
+    ColorSerializable color1;
+    ColorSerializable color2;
 
     void Fields(FieldVisitor& visit) override {
         Base::Fields(visit);
-        visit("color0", colors[0]);
-        visit("color1", colors[1]);
-        visit("color2", colors[2]);
+        visit("color0", color0);
+        visit("color1", color1);
+        visit("color2", color2);
     }
 };
 
@@ -110,24 +111,30 @@ protected:
 
     void WriteRecord(typename Base::Data& data) const override {
         Base::WriteRecord(data);
-        for (int i = 0; i < materialLayerCount; ++i) data.colors[i] = GetColor(i);
+        data.color0 = GetColor(0);
+        data.color1 = GetColor(1);
+        data.color2 = GetColor(2);
     }
 
     void ReadRecord(const typename Base::Data& data, const ResourceLoader& resourceLoader) override {
         Base::ReadRecord(data, resourceLoader);
-        for (int i = 0; i < materialLayerCount; ++i) SetColor(data.colors[i].GetColor(), i);
+        SetColor(data.color0.GetColor(), 0);
+        SetColor(data.color1.GetColor(), 1);
+        SetColor(data.color2.GetColor(), 2);
     }
 };
 
 template <class Base>
 struct TextureLayerFields : ColorLayerFields<Base> {
-    std::array<std::string, materialLayerCount> textures;  ///< names in the texture catalogue
+    std::string texture0;  ///< a name in the texture catalogue
+    std::string texture1;
+    std::string texture2;
 
     void Fields(FieldVisitor& visit) override {
         ColorLayerFields<Base>::Fields(visit);
-        visit("texture0", textures[0]);
-        visit("texture1", textures[1]);
-        visit("texture2", textures[2]);
+        visit("texture0", texture0);
+        visit("texture1", texture1);
+        visit("texture2", texture2);
     }
 };
 
@@ -144,24 +151,48 @@ public:
 protected:
     void WriteRecord(typename Base::Data& data) const override {
         WithColorLayers<Base>::WriteRecord(data);
-        for (int i = 0; i < materialLayerCount; ++i) data.textures[i] = this->Layer(i).TextureName();
+        data.texture0 = this->Layer(0).TextureName();
+        data.texture1 = this->Layer(1).TextureName();
+        data.texture2 = this->Layer(2).TextureName();
     }
 
     void ReadRecord(const typename Base::Data& data, const ResourceLoader& resourceLoader) override {
         WithColorLayers<Base>::ReadRecord(data, resourceLoader);
-        for (int i = 0; i < materialLayerCount; ++i) this->Layer(i).LoadTexture(data.textures[i], resourceLoader);
+        this->Layer(0).LoadTexture(data.texture0, resourceLoader);
+        this->Layer(1).LoadTexture(data.texture1, resourceLoader);
+        this->Layer(2).LoadTexture(data.texture2, resourceLoader);
     }
 };
 
 template <class Base>
 struct DeepLayerFields : Base {
-    std::array<TexturePlacement, materialLayerCount> placements;
+    float RotateTexture0 = 0;
+    float SizeTexture0 = 1;
+    Vector2Serializable OffsetTexture0;
+    float DeformationTexture0 = 0;
+    float RotateTexture1 = 0;
+    float SizeTexture1 = 1;
+    Vector2Serializable OffsetTexture1;
+    float DeformationTexture1 = 0;
+    float RotateTexture2 = 0;
+    float SizeTexture2 = 1;
+    Vector2Serializable OffsetTexture2;
+    float DeformationTexture2 = 0;
 
     void Fields(FieldVisitor& visit) override {
         Base::Fields(visit);
-        placements[0].Visit(visit, {"RotateTexture0", "SizeTexture0", "OffsetTexture0", "DeformationTexture0"});
-        placements[1].Visit(visit, {"RotateTexture1", "SizeTexture1", "OffsetTexture1", "DeformationTexture1"});
-        placements[2].Visit(visit, {"RotateTexture2", "SizeTexture2", "OffsetTexture2", "DeformationTexture2"});
+        visit("RotateTexture0", RotateTexture0);
+        visit("SizeTexture0", SizeTexture0);
+        visit("OffsetTexture0", OffsetTexture0);
+        visit("DeformationTexture0", DeformationTexture0);
+        visit("RotateTexture1", RotateTexture1);
+        visit("SizeTexture1", SizeTexture1);
+        visit("OffsetTexture1", OffsetTexture1);
+        visit("DeformationTexture1", DeformationTexture1);
+        visit("RotateTexture2", RotateTexture2);
+        visit("SizeTexture2", SizeTexture2);
+        visit("OffsetTexture2", OffsetTexture2);
+        visit("DeformationTexture2", DeformationTexture2);
     }
 };
 
@@ -184,19 +215,25 @@ public:
     int GetColorLayerCount() const override { return materialLayerCount; }
 
 protected:
+    using Base::Layer;
+
     void WriteRecord(typename Base::Data& data) const override {
         Base::WriteRecord(data);
-        for (int i = 0; i < materialLayerCount; ++i) data.placements[i] = this->Layer(i).GetPlacement();
+        Layer(0).SavePlacement(data.RotateTexture0, data.SizeTexture0, data.OffsetTexture0, data.DeformationTexture0);
+        Layer(1).SavePlacement(data.RotateTexture1, data.SizeTexture1, data.OffsetTexture1, data.DeformationTexture1);
+        Layer(2).SavePlacement(data.RotateTexture2, data.SizeTexture2, data.OffsetTexture2, data.DeformationTexture2);
     }
 
     void ReadRecord(const typename Base::Data& data, const ResourceLoader& resourceLoader) override {
         Base::ReadRecord(data, resourceLoader);
-        for (int i = 0; i < materialLayerCount; ++i) this->Layer(i).SetPlacement(data.placements[i]);
+        Layer(0).LoadPlacement(data.RotateTexture0, data.SizeTexture0, data.OffsetTexture0, data.DeformationTexture0);
+        Layer(1).LoadPlacement(data.RotateTexture1, data.SizeTexture1, data.OffsetTexture1, data.DeformationTexture1);
+        Layer(2).LoadPlacement(data.RotateTexture2, data.SizeTexture2, data.OffsetTexture2, data.DeformationTexture2);
     }
 
 private:
-    void Set(LayerValue which, float value, int orderlayer) { this->Layer(orderlayer).Set(which, value); }
-    float Get(LayerValue which, int orderlayer) const { return this->Layer(orderlayer).Get(which); }
+    void Set(LayerValue which, float value, int orderlayer) { Layer(orderlayer).Set(which, value); }
+    float Get(LayerValue which, int orderlayer) const { return Layer(orderlayer).Get(which); }
 };
 
 }  // namespace vorlis

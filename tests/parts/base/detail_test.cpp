@@ -147,12 +147,12 @@ TEST_F(DetailTest, CopyingBetweenRecordsOfDifferentDepthTakesWhatTheyShare) {
     source.OrderDetail = 4;
     source.Transparency = true;
     Detail_Mat_EC3Data destination;
-    destination.colors[1] = Color::Blue();
+    destination.color1 = Color::Blue();
 
     Make("Fin").CopyData(source, destination);
     EXPECT_EQ(destination.OrderDetail, 4);
     EXPECT_TRUE(destination.Transparency);
-    EXPECT_EQ(destination.colors[1].GetColor(), Color::Blue());
+    EXPECT_EQ(destination.color1.GetColor(), Color::Blue());
 }
 
 TEST_F(DetailTest, ARecordInMemoryUndoesARecolouringAndColoursACopy) {
