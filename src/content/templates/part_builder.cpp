@@ -303,7 +303,7 @@ void PartBuilder::MakePickable() {
     if (root.Get<Collider>() || pieces.empty()) return;
     std::optional<Bounds> bounds;
     for (const SpriteRenderer* piece : pieces) {
-        for (const Vector2 corner : {piece->Area().min, piece->Area().max}) {
+        for (const Vector2& corner : {piece->Area().min, piece->Area().max}) {
             const Point2 inWorld = piece->GetTransform().WorldPose().ToWorld(corner);
             const Point2 point = root.GetTransform().WorldPose().ToLocal(inWorld);
             if (!bounds) bounds = Bounds::Around(point);

@@ -78,7 +78,7 @@ TEST(WorldScene, APanelSwitchReachesABodyNodeWithItsStoredSettings) {
 }
 
 TEST(WorldScene, PanelPartsKeepTheirDistanceFromTheirEdgesOnAnyScreenAtAnyZoom) {
-    for (const Vector2Int screen : {Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(960, 720)}) {
+    for (const Vector2Int& screen : {Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(960, 720)}) {
         SCOPED_TRACE(screen.x);
         WorldRig world({.screenSize = screen});
         BuildPlan plan;
@@ -317,16 +317,21 @@ TEST(WorldScene, ABuildOfNothingOrOfAbsurdNumbersStillRuns) {
     }
 }
 
-TEST(WorldScene, GoingBackToTheMenuLeavesNothingOfTheVehicle) {
+TEST(WorldScene, TripsFromTheMenuAndBackLeaveNothingOfTheVehicle) {
     WorldRig world;
     BuildPlan plan;
     const PlannedPart& hull = AddCart(plan);
+    WorldRig::SaveBuild("Cart", plan.Build());
+    world.LoadScene("Menu");
     for (int trip = 0; trip < 20; ++trip) {
-        world.EnterWorld(plan);
+        for (const char* button : {"MenuPlay", "Cart", WorldRig::levelMap, "MenuStart"}) world.Click(button);
+        ASSERT_TRUE(world.RunUntil([&] { return world.GetScene().Name() == "World"; }, 1));
+        world.RunFrames();
         const std::weak_ptr<Material> paint = world.Spawned(hull).Require<MeshRenderer>().material;
         world.Click("Flip");
         world.Click("Menu");
         ASSERT_TRUE(world.RunUntil([&] { return world.GetScene().Name() == "Menu"; }, 1));
+        world.RunFrames();
         EXPECT_TRUE(paint.expired());
     }
     EXPECT_THAT(world.TakeErrors(), IsEmpty());
