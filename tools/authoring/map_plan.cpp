@@ -107,7 +107,7 @@ void MapPlan::Water(Color color) {
 
 void MapPlan::Collider(const std::vector<Vector2>& outline) {
     auto& data = Add<MapDetailColliderData>("MapCollider", outline.front());
-    for (const Vector2 point : outline) data.Points.emplace_back(point - outline.front());
+    for (const Vector2& point : outline) data.Points.emplace_back(point - outline.front());
 }
 
 void MapPlan::SpawnPoint(Vector2 at) {

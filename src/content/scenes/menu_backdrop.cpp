@@ -33,12 +33,12 @@ SpriteRenderer& AddScenery(Object& backdrop, std::string_view picture, Point2 po
 
 void AddClouds(Object& backdrop, WeatherManager& weather) {
     const auto material = std::make_shared<Material>("cloud");
-    for (const Vector3 placeAndSize : {Vector3{-12, 3.6, 0.9},
-                                       {-7, 4.2, 0.6},
-                                       {-2.2, 3.2, 0.75},
-                                       {2.4, 0.4, 0.45},
-                                       {8.8, 3.4, 0.85},
-                                       {13, 1.2, 0.6}}) {
+    for (const Vector3& placeAndSize : {Vector3{-12, 3.6, 0.9},
+                                        {-7, 4.2, 0.6},
+                                        {-2.2, 3.2, 0.75},
+                                        {2.4, 0.4, 0.45},
+                                        {8.8, 3.4, 0.85},
+                                        {13, 1.2, 0.6}}) {
         SpriteRenderer& cloud = AddScenery(backdrop, "map/cloud", Point2(placeAndSize), placeAndSize.z);
         cloud.material = material;
         weather.clouds.push_back(&cloud);

@@ -49,7 +49,7 @@ TEST_F(Weather, TheSunKeepsItsPlaceInTheViewEvenWhileTimeStands) {
 }
 
 TEST_F(Weather, TheAirCoolsWithHeight) {
-    for (const Vector2 expected :
+    for (const Vector2& expected :
          {Vector2{-10, 30}, {750, 17.5}, {1500, 5}, {2750, 2.5}, {5000, -0.5}, {30'000, -9}, {90'000, -15}}) {
         camera.GetTransform().SetXY({0, expected.x});
         driver.RunFrames();
