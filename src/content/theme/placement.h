@@ -12,7 +12,7 @@ enum class Edge { Left, Top, Right, Bottom };
 
 /// Names, sizes and places a piece of interface; the calls chain. Lengths are pixels of the theme.
 template <class Self>
-class Placement {
+class Placeable {
 public:
     Object& GetObject() const { return *object; }
     RectTransform& GetRect() const { return RectOf(*object); }
@@ -57,7 +57,7 @@ public:
     }
 
 protected:
-    Placement(Object& object, float unit) : object(&object), unit(unit) {}
+    Placeable(Object& object, float unit) : object(&object), unit(unit) {}
 
     Insets Scaled(Insets room) const {
         return {room.left * unit, room.top * unit, room.right * unit, room.bottom * unit};
@@ -75,9 +75,9 @@ private:
 
 /// A control that was just made. It can be placed, and then stored as a pointer or a reference.
 template <class T>
-class Placed : public Placement<Placed<T>> {
+class Placed : public Placeable<Placed<T>> {
 public:
-    Placed(T& control, float unit) : Placement<Placed>(control.GetObject(), unit), control(&control) {}
+    Placed(T& control, float unit) : Placeable<Placed>(control.GetObject(), unit), control(&control) {}
 
     T* operator->() const { return control; }
     T& operator*() const { return *control; }

@@ -51,12 +51,12 @@ enum class Emphasis { Normal, Accent, Danger };
 ///
 /// Panels, rows and columns line up what is added to them and take its size; a hidden child takes no room. What is
 /// added straight to a screen or a group is placed with `Pin`, `Dock` or `Fill`. Labels shrink rather than overflow.
-class Ui : public Placement<Ui> {
+class Ui : public Placeable<Ui> {
 public:
     using Action = std::function<void()>;
 
     /// Adds to an existing object. In the world, `unit` is how long a pixel of the theme is there.
-    explicit Ui(Object& object, float unit = 1) : Placement(object, unit), inner(&object) {}
+    explicit Ui(Object& object, float unit = 1) : Placeable(object, unit), inner(&object) {}
 
     /// A new canvas that covers the screen.
     static Ui OnScreen(Scene& scene, std::string name = "Interface", int order = 0, float unit = 1);

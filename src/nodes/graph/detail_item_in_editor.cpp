@@ -17,4 +17,13 @@ DetailItemInEditor::DetailItemInEditor(const IDetailInfo& info, Object& part, in
       spawnOrder(order),
       node(part.Get<Node>()) {}
 
+std::vector<Transform*> TransformsOf(std::span<const DetailItemInEditor> items) {
+    std::vector<Transform*> transforms;
+    transforms.reserve(items.size());
+    for (const DetailItemInEditor& item : items) {
+        if (item.transform) transforms.push_back(item.transform.Get());
+    }
+    return transforms;
+}
+
 }  // namespace vorlis

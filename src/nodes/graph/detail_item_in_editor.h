@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/ref.h"
@@ -31,6 +32,9 @@ struct DetailItemInEditor {
     bool operator==(const DetailItemInEditor&) const = default;
     explicit operator bool() const { return *this != DetailItemInEditor(); }
 };
+
+/// The transforms of the parts that still exist, in order.
+std::vector<Transform*> TransformsOf(std::span<const DetailItemInEditor> items);
 
 /// The parts of one designer window, as the node window reads them.
 class IDetailList {

@@ -1,0 +1,32 @@
+#include "designers/tools/duplicate_and_destroy.h"
+
+#include "designers/tools/layer_change_controller.h"
+#include "designers/window/back_up_controller.h"
+#include "designers/window/select_detail_controller.h"
+#include "designers/window/spawn_detail_editor_controller.h"
+
+namespace vorlis {
+
+void DuplicateDetailsController::DuplicateDetails() const {
+    DuplicateDetails(Backup(selectDetailController->GetOnlySelectedDetailItemInEditor()).DetailDatas);
+}
+
+void DuplicateDetailsController::DuplicateDetails(std::span<const std::unique_ptr<DetailData>> records) const {
+    selectDetailController->UnselectAll();
+    for (const auto& record : records) {
+        if (const DetailItemInEditor copy = spawnDetailEditorController->SpawnDetailDuplicate(*record)) {
+            selectDetailController->OnlySelectDetail(copy);
+        }
+    }
+    backUpController->MakeBackup(true);
+}
+
+void DestroyDetailsController::DestroySelectDetails() const {
+    backUpController->MakeBackup(true);
+    const std::vector<Transform*> doomed = TransformsOf(selectDetailController->GetOnlySelectedDetailItemInEditor());
+    selectDetailController->UnselectAll();
+    for (const Transform* transform : doomed) spawnDetailEditorController->RemoveDetail(*transform);
+    layerChangeController->NormalizePositions();
+}
+
+}  // namespace vorlis
