@@ -15,7 +15,7 @@ constexpr Vector2Int iconSize{640, 480};
 
 void Ship(const ShippedSave& save, const std::filesystem::path& resources) {
     const bool isMap = save.kind == ShippedSave::Kind::Map;
-    Driver driver({.screenSize = iconSize});
+    Driver driver(DriverOptions{.screenSize = iconSize});
     DirectoryStructureSystem(TypePlatform::Editor).InitDirectoryStructure();
     SaveDataFileHandlerService saves(TypePlatform::Editor,
                                      isMap ? ApplicationPath::mapsFolder : ApplicationPath::aircraftsFolder);

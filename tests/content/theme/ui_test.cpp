@@ -55,7 +55,7 @@ void AddPanels(const Ui& screen) {
 
 TEST(Theme, EveryControlFitsEveryShapeOfScreen) {
     for (const Vector2Int size : {Vector2Int(1280, 720), {2400, 1080}, {1024, 768}}) {
-        Driver driver({.screenSize = size});
+        Driver driver(DriverOptions{.screenSize = size});
         driver.GetScene().AddObject("Camera").Add<Camera>().backgroundColor = theme::designerGround;
         const Ui screen = Ui::OnScreen(driver.GetScene());
         AddBars(screen);

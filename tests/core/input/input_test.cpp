@@ -38,7 +38,7 @@ TEST(FonePlaneButton, TellsPressesApartByHowLongAndHowStill) {
 TEST(TouchOnUI, HoldsWhileAPressIsOverTheInterfaceAndReportsItsEndOnce) {
     for (const bool android : {false, true}) {
         SCOPED_TRACE(android);
-        Driver driver({.android = android});
+        Driver driver(DriverOptions{.android = android});
         BackgroundScene& scene = BackgroundScene::AddTo(driver);
         int downs = 0;
         int ups = 0;
@@ -60,7 +60,7 @@ TEST(TouchOnUI, HoldsWhileAPressIsOverTheInterfaceAndReportsItsEndOnce) {
 }
 
 TEST(TouchInputController, ZoomsInAsTwoFingersPart) {
-    Driver driver({.android = true});
+    Driver driver(DriverOptions{.android = true});
     const TouchInputController input;
     driver.Send(PointerEvent{PointerEvent::Action::Press, 4, {100, 50}});
     EXPECT_FALSE(input.IsZooming());

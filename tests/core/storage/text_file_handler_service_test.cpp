@@ -14,7 +14,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST(TextFileHandlerService, FindsFilesInSubfoldersAndWritesOnlyInItsOwn) {
-    Driver driver({.android = true});
+    Driver driver(DriverOptions{.android = true});
     const TextFileHandlerService texts(TypePlatform::Android, "Notes");
     EXPECT_THROW(texts.LoadTextFile("Deep"), std::filesystem::filesystem_error);
     EXPECT_THAT(texts.GetTextFileNames(), ElementsAre());

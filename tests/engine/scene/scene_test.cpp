@@ -120,7 +120,7 @@ TEST(Scene, LogsAnExceptionAndGoesOnWithTheFrame) {
 
 TEST(Routine, RunsAtOnceWaitsInGameTimeAndEndsWithItsHandleOrObject) {
     for (const double rate : {30, 144}) {
-        Driver driver({.framesPerSecond = rate});
+        Driver driver(DriverOptions{.framesPerSecond = rate});
         Object& object = driver.GetScene().AddObject("Timer");
         auto& behaviour = object.Add<Behaviour>();
         int stopped = 0;

@@ -41,7 +41,7 @@ TEST(Transform, NegatesAChildsAngleUnderAMirrorAndKeepsItsLookWhenDetached) {
 }
 
 TEST(Transform, DrawsStepMotionEvenlyAtAnyFrameRate) {
-    Driver driver({.framesPerSecond = 144});
+    Driver driver(DriverOptions{.framesPerSecond = 144});
     Object& body = driver.GetScene().AddObject("Body");
     body.Add<Mover>();
     const Transform& passenger = body.AddChild("Passenger").GetTransform();
