@@ -1,0 +1,120 @@
+#include "legacy/window/old_material_change_system.h"
+
+#include <fmt/core.h>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/ui/button.h"
+#include "engine/ui/color_picker.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
+#include "legacy/catalogue/old_resource_loader.h"
+#include "legacy/parts/old_detail.h"
+#include "legacy/window/old_layer_detail_system.h"
+#include "legacy/window/old_selection_item_movement_system.h"
+
+namespace vorlis {
+namespace {
+
+/// Null for a part that is not a polygon.
+Material* PaintOf(const Transform* part) {
+    auto* renderer = part ? part->GetObject().Get<MeshRenderer>() : nullptr;
+    return renderer ? &renderer->GetMaterial() : nullptr;
+}
+
+}  // namespace
+
+void OldMaterialChangeSystem::OnFirstFrame() {
+    dropdownFilter->SetOptions(OldFilterOptions<OldTypeTexture>());
+    SetFalseIfDontChangeObj();
+}
+
+void OldMaterialChangeSystem::OnFrame() {
+    const std::vector<Transform*> selected = selectionItemMovementSystem->SelectedItems();
+    if (selected.empty()) {
+        if (std::exchange(installedLayersContent, false)) SetFalseIfDontChangeObj();
+    } else if (!installedLayersContent || shownPart != selected.front()) {
+        installedLayersContent = true;
+        shownPart = selected.front();
+        objAllPanel->SetActive(true);
+        CreateinstalledLayersContent();
+        SetTransparencyToggleStatus();
+    }
+}
+
+void OldMaterialChangeSystem::CreateinstalledLayersContent() {
+    const Material* material = PaintOf(shownPart.Get());
+    if (!material) return SetFalseIfDontChangeObj();
+
+    DestroyItems();
+    const std::array choose{&OldMaterialChangeSystem::SelectLayer0, &OldMaterialChangeSystem::SelectLayer1,
+                            &OldMaterialChangeSystem::SelectLayer2};
+    for (std::size_t layer = 0; layer < oldLayerSlots.size(); ++layer) {
+        const Object& item = Content->AddChild(fmt::format("Layer{}", layer), itemButtonTemplate);
+        auto& picture = item.Child(0).Require<Image>();
+        if (const auto& texture = material->GetTexture(oldLayerSlots[layer].texture)) {
+            picture.sprite = OldResourceLoader::Instance().GetByNameTextureInfo(texture->name).icone;
+        }
+        picture.color = material->GetColor(oldLayerSlots[layer].color);
+        item.Require<Button>().clicked.Connect(*this, choose[layer]);
+    }
+}
+
+void OldMaterialChangeSystem::SelectLayer(int layer) {
+    selectLayer = layer;
+    if (const Material* material = PaintOf(shownPart.Get())) {
+        layerColorPicker->SetColorSilently(material->GetColor(oldLayerSlots[layer].color));
+    }
+    objFilter->SetActive(true);
+    LoadAllTextureItemsActiveAndSetOptions();
+    layerSelected.Emit(layer);
+}
+
+void OldMaterialChangeSystem::SetTextureForLayer(const std::shared_ptr<Texture>& texuture) {
+    SetTextureForAllSelectObj(oldLayerSlots[selectLayer].texture, texuture);
+    CreateinstalledLayersContent();
+}
+
+void OldMaterialChangeSystem::SetColorForLayer() {
+    SetColorForAllSelectObj(oldLayerSlots[selectLayer].color);
+    CreateinstalledLayersContent();
+    objFilter->SetActive(false);
+}
+
+void OldMaterialChangeSystem::SetTextureForAllSelectObj(std::string_view nameTextureLeyer,
+                                                        const std::shared_ptr<Texture>& texuture) const {
+    for (const Transform* part : selectionItemMovementSystem->SelectedItems()) {
+        if (Material* material = PaintOf(part)) material->SetTexture(nameTextureLeyer, texuture);
+    }
+}
+
+void OldMaterialChangeSystem::SetColorForAllSelectObj(std::string_view nameColorLeyer) const {
+    for (const Transform* part : selectionItemMovementSystem->SelectedItems()) {
+        if (Material* material = PaintOf(part)) material->SetColor(nameColorLeyer, layerColorPicker->GetColor());
+    }
+}
+
+void OldMaterialChangeSystem::ChangeTransparency(const Toggle& toggle) const {
+    for (const Transform* part : selectionItemMovementSystem->SelectedItems()) {
+        part->GetObject().Require<OldDetail>().SetTransparency(toggle.IsOn());
+    }
+}
+
+void OldMaterialChangeSystem::SetTransparencyToggleStatus() const {
+    if (toggleTransparency)
+        toggleTransparency->SetOnSilently(shownPart->GetObject().Require<OldDetail>().GetTransparency());
+}
+
+void OldMaterialChangeSystem::DestroyItems() const {
+    ClearOldList(*Content);
+}
+
+void OldMaterialChangeSystem::SetFalseIfDontChangeObj() const {
+    DestroyItems();
+    objFilter->SetActive(false);
+    objAllPanel->SetActive(false);
+}
+
+}  // namespace vorlis
