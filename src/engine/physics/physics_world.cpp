@@ -11,9 +11,6 @@
 namespace vorlis {
 namespace {
 
-/// How far the focus may stray from the solver's zero; a float resolves 0.03 millimetres there.
-constexpr double originLeash = 256;
-
 /// A side of an impact as it was when the solver ended: a listener may take the collider off its body.
 struct ImpactSide {
     Collider* collider = nullptr;
@@ -114,11 +111,7 @@ std::vector<Solver::Mover> PhysicsWorld::Movers() {
 
 void PhysicsWorld::Solve(std::optional<Point2> focus) {
     const std::vector<Solver::Mover> movers = Movers();
-    if (!movers.empty()) {
-        const Point2 wanted = focus.value_or(movers.front().body->GetTransform().XY());
-        const double stray = glm::distance(wanted, solverOrigin);
-        if (stray > originLeash && glm::length(wanted) < Rigidbody2D::edgeOfSpace) solverOrigin = glm::round(wanted);
-    }
+    if (focus && !(glm::length(*focus) < Rigidbody2D::edgeOfSpace)) focus.reset();
 
     std::vector<Solver::Solid> solids;
     solids.reserve(colliders.size());
@@ -129,7 +122,7 @@ void PhysicsWorld::Solve(std::optional<Point2> focus) {
     runningJoints.reserve(joints.size());
     for (const auto& [id, joint] : joints) runningJoints.push_back(joint);
 
-    Report(solver.Step(movers, solids, runningJoints, solverOrigin));
+    Report(solver.Step(movers, solids, runningJoints, focus));
 }
 
 void PhysicsWorld::Report(const std::vector<Solver::Impact>& impacts) {

@@ -72,7 +72,6 @@ private:
     std::uint64_t lastId = 0;
 
     Solver solver;
-    Point2 solverOrigin{0};
     std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping;
 };
 

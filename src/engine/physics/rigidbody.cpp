@@ -97,7 +97,8 @@ BodyPose Rigidbody2D::GetPose() const {
 }
 
 void Rigidbody2D::MoveTo(const BodyPose& pose) {
-    GetTransform().SetSimulatedPose(pose.position, pose.angle);
+    GetTransform().SetXY(pose.position);
+    GetTransform().SetAngle(pose.angle);
 }
 
 float Rigidbody2D::UsableMass() const {

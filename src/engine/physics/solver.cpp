@@ -22,18 +22,24 @@ namespace {
 /// collide with one another, so they are dealt out to worlds of about this many.
 constexpr std::uint64_t debrisPerLane = 16;
 
+/// Has every body that is not debris.
+constexpr std::uint64_t mainLane = 0;
+
 /// Tells which pairs of colliders began to touch, however many pieces they have and however often those are remade.
 class ImpactRecorder : public b2ContactListener {
 public:
-    /// Hands over the impacts since the last call, once the worlds have all been stepped.
-    std::vector<Solver::Impact> Finish(std::span<b2World* const> worlds, Point2 origin) {
-        touching.clear();
-        for (b2World* world : worlds) {
-            for (b2Contact* contact = world->GetContactList(); contact; contact = contact->GetNext()) {
-                if (contact->IsTouching()) touching.insert(PairOf(*contact));
-            }
+    /// Once a lane has been stepped.
+    void Collect(SolverLane& lane) {
+        for (b2Contact* contact = lane.Native().GetContactList(); contact; contact = contact->GetNext()) {
+            if (contact->IsTouching()) stillTouching.insert(PairOf(*contact));
         }
-        for (Solver::Impact& impact : impacts) impact.point += origin;
+        for (; collected < impacts.size(); ++collected) impacts[collected].point += lane.Origin();
+    }
+
+    /// Once all have been: hands over the step's impacts.
+    std::vector<Solver::Impact> Finish() {
+        touching = std::exchange(stillTouching, {});
+        collected = 0;
         return std::exchange(impacts, {});
     }
 
@@ -56,7 +62,9 @@ private:
     }
 
     std::set<ColliderPair> touching;
+    std::set<ColliderPair> stillTouching;
     std::vector<Solver::Impact> impacts;
+    std::size_t collected = 0;  ///< the points of the impacts after these are still the solver's own
 };
 
 }  // namespace
@@ -71,11 +79,12 @@ struct Solver::State {
 
     ImpactRecorder recorder;
     Ground ground;
-    std::map<std::uint64_t, Lane> lanes;  ///< lane 0 has every body that is not debris
+    std::map<std::uint64_t, Lane> lanes;
 
     SolverBody& Admit(const Mover& mover) {
         const bool isDebris = mover.root->GetObject().Layer() == layers::debris;
-        Lane& lane = lanes.try_emplace(isDebris ? 1 + mover.root->Id() / debrisPerLane : 0, recorder).first->second;
+        Lane& lane =
+            lanes.try_emplace(isDebris ? 1 + mover.root->Id() / debrisPerLane : mainLane, recorder).first->second;
         lane.inUse = true;
         return lane.solver.Admit(*mover.body, isDebris ? 0 : mover.root->Id());
     }
@@ -86,7 +95,7 @@ Solver::Solver() : state(std::make_unique<State>()) {}
 Solver::~Solver() = default;
 
 std::vector<Solver::Impact> Solver::Step(std::span<const Mover> movers, std::span<const Solid> solids,
-                                         std::span<WheelJoint* const> joints, Point2 origin) {
+                                         std::span<WheelJoint* const> joints, std::optional<Point2> focus) {
     std::unordered_map<const Rigidbody2D*, SolverBody*> copies(movers.size());
     for (const Mover& mover : movers) copies[mover.body] = &state->Admit(mover);
     Sweep(state->lanes);
@@ -101,13 +110,13 @@ std::vector<Solver::Impact> Solver::Step(std::span<const Mover> movers, std::spa
     }
     state->ground.Refresh(statics);
 
-    std::vector<b2World*> worlds;
     for (auto& [number, lane] : state->lanes) {
-        lane.solver.Step(state->ground, joints, origin);
-        worlds.push_back(&lane.solver.Native());
+        // A wreck that is left behind keeps a zero of its own, so that it can lie still.
+        lane.solver.Step(state->ground, joints, number == mainLane ? focus : std::nullopt);
+        state->recorder.Collect(lane.solver);
     }
     for (const Mover& mover : movers) copies[mover.body]->Push();
-    return state->recorder.Finish(worlds, origin);
+    return state->recorder.Finish();
 }
 
 }  // namespace vorlis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,9 +40,9 @@ public:
     Solver();
     ~Solver();
 
-    /// `movers` lists a body before those below it. Floats are most exact near `origin`.
+    /// `movers` lists a body before those below it. Floats are most exact near `focus`.
     std::vector<Impact> Step(std::span<const Mover> movers, std::span<const Solid> solids,
-                             std::span<WheelJoint* const> joints, Point2 origin);
+                             std::span<WheelJoint* const> joints, std::optional<Point2> focus);
 
 private:
     struct State;

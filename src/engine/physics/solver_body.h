@@ -54,6 +54,7 @@ public:
     /// How many solver calls the coming step needs so that Box2D's limits on one call do not slow the body.
     int SubstepsNeeded() const;
 
+    const Rigidbody2D& Owner() const { return owner; }
     b2Body& Native() const { return *body; }
 
 private:

@@ -8,12 +8,16 @@
 #include "engine/physics/sweep.h"
 #include "engine/physics/wheel_joint.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/transform.h"
 
 namespace vorlis {
 namespace {
 
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
+
+/// How far the focus may stray from the solver's zero; a float resolves 0.03 millimetres there.
+constexpr double originLeash = 256;
 
 void Tune(b2WheelJoint& native, const WheelJoint& joint) {
     constexpr float highestFrequency = 1e3f;
@@ -47,11 +51,9 @@ SolverBody& SolverLane::Admit(Rigidbody2D& body, std::uint64_t family) {
     return resident.body;
 }
 
-void SolverLane::Step(Ground& ground, std::span<WheelJoint* const> wheelJoints, Point2 newOrigin) {
-    if (std::exchange(origin, newOrigin) != newOrigin) {
-        for (const auto& [serial, patch] : patches) patch.body->SetTransform(ToSolver(patch.position - origin), 0);
-    }
+void SolverLane::Step(Ground& ground, std::span<WheelJoint* const> wheelJoints, std::optional<Point2> focus) {
     Sweep(residents);
+    KeepOriginNear(focus.value_or(residents.begin()->second.body.Owner().GetTransform().XY()));
     for (auto& [id, resident] : residents) resident.body.PullShape(resident.family, origin);
     for (auto& [id, resident] : residents) {
         Surround(resident.body, ground);
@@ -74,6 +76,12 @@ void SolverLane::Step(Ground& ground, std::span<WheelJoint* const> wheelJoints, 
 
 void SolverLane::SayGoodbye(b2Joint* joint) {
     reinterpret_cast<Joint*>(joint->GetUserData().pointer)->native = nullptr;  // NOLINT(performance-no-int-to-ptr)
+}
+
+void SolverLane::KeepOriginNear(Point2 focus) {
+    if (glm::distance(focus, origin) < originLeash) return;
+    origin = glm::round(focus);
+    for (const auto& [serial, patch] : patches) patch.body->SetTransform(ToSolver(patch.position - origin), 0);
 }
 
 void SolverLane::Surround(SolverBody& body, Ground& ground) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 
 #include <box2d/box2d.h>
@@ -21,10 +22,13 @@ public:
     /// Names a body that moves here in the coming step; those not named again leave.
     SolverBody& Admit(Rigidbody2D& body, std::uint64_t family);
 
-    /// Takes those of `wheelJoints` whose bodies are both here. `newOrigin` is the solver's zero.
-    void Step(Ground& ground, std::span<WheelJoint* const> wheelJoints, Point2 newOrigin);
+    /// Takes those of `wheelJoints` whose bodies are both here. The solver's zero keeps near `focus`, or without one
+    /// near the first body.
+    void Step(Ground& ground, std::span<WheelJoint* const> wheelJoints, std::optional<Point2> focus);
 
     b2World& Native() { return world; }
+    /// Where the solver's zero is in the world.
+    Point2 Origin() const { return origin; }
 
 private:
     struct Resident {
@@ -50,6 +54,7 @@ private:
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture*) override {}
 
+    void KeepOriginNear(Point2 focus);
     /// Lays the ground within the body's reach and gives the body the fixtures it needs there.
     void Surround(SolverBody& body, Ground& ground);
     void LayPatch(const Ground::Stretch& stretch);

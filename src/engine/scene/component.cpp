@@ -22,10 +22,6 @@ void Component::Destroy() {
     GetScene().doomedComponents.emplace_back(this);
 }
 
-void Component::WatchTransform() {
-    GetTransform().AddWatcher(*this);
-}
-
 void Component::Create() {
     if (created) return;
     created = true;

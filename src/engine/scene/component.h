@@ -34,21 +34,13 @@ protected:
 
     /// The object, or one above it, got another parent.
     virtual void OnParentChanged() {}
-    /// The object was put on another layer while this was running.
-    virtual void OnLayerChanged() {}
     /// A child of the object came, went, changed places or was switched on or off.
     virtual void OnChildrenChanged() {}
-
-    /// After `WatchTransform`: `source`, this object's transform or one above it, was set. It runs in the middle of
-    /// that change, so it should take note and leave the tree alone.
-    virtual void OnTransformChanged([[maybe_unused]] const Transform& source) {}
-    void WatchTransform();
 
 private:
     friend class Behaviour;
     friend class Object;
     friend class Scene;
-    friend class Transform;
 
     void Create();
     void UpdateRunning();

@@ -18,14 +18,6 @@ Object::~Object() {
     while (!components.empty()) components.pop_back();
 }
 
-void Object::SetLayer(int newLayer) {
-    if (newLayer == layer) return;
-    layer = newLayer;
-    for (Component* component : GetAll<Component>()) {
-        if (component->IsRunning()) component->OnLayerChanged();
-    }
-}
-
 void Object::SetActive(bool activate) {
     if (activate == active) return;
     active = activate;
@@ -72,12 +64,11 @@ void Object::SetParent(Object* newParent, Keep keep) {
     parent = newParent;
     if (keep == Keep::WorldPose) transform.KeepWorldPose(pose);
     transform.ForgetStep();
-    transform.Invalidate(nullptr);
+    transform.Invalidate();
 
     for (Component* component : GetAllInChildren<Component>()) {
         if (component->created) Guarded([component] { component->OnParentChanged(); });
     }
-    transform.Invalidate(&transform);
     UpdateActivity();
     oldParent->TellChildrenChanged();
     newParent->TellChildrenChanged();

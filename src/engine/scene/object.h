@@ -29,7 +29,7 @@ public:
 
     /// From 0 to 31; decides what the object's colliders touch and which queries see them.
     int Layer() const { return layer; }
-    void SetLayer(int newLayer);
+    void SetLayer(int newLayer) { layer = newLayer; }
 
     /// The object's own flag, whatever those above it say.
     bool IsActive() const { return active; }

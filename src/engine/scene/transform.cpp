@@ -36,17 +36,17 @@ Point2 Pose::ToLocal(const Point2& world) const {
 }
 
 void Transform::SetLocalPosition(const Point3& position) {
-    Place(position, localRotation, true);
+    Place(position, localRotation);
 }
 
 void Transform::SetLocalRotation(const Quaternion& rotation) {
-    Place(localPosition, rotation, true);
+    Place(localPosition, rotation);
 }
 
 void Transform::SetLocalScale(const Vector3& scale) {
     if (scale == localScale || !IsFinite(scale)) return;
     localScale = scale;
-    Invalidate(this);
+    Invalidate();
 }
 
 void Transform::SetPosition(const Point3& position) {
@@ -64,11 +64,7 @@ void Transform::SetRotation(const Quaternion& rotation) {
 void Transform::RotateAround(const Point2& pivot, double degrees) {
     const Quaternion turn = Quaternion::AboutZ(degrees);
     const Point2 position = pivot + Point2(turn * Point3(XY() - pivot, 0));
-    Place(LocalPositionAt(position), LocalRotationAt(turn * Rotation()), true);
-}
-
-void Transform::SetSimulatedPose(const Point2& position, double degrees) {
-    Place(LocalPositionAt(position), LocalRotationAt(Quaternion::AboutZ(degrees)), false);
+    Place(LocalPositionAt(position), LocalRotationAt(turn * Rotation()));
 }
 
 const Pose& Transform::DrawPose() const {
@@ -116,7 +112,7 @@ void Transform::Refresh() const {
     stale = false;
 }
 
-void Transform::Place(const Point3& position, const Quaternion& rotation, bool tellWatchers) {
+void Transform::Place(const Point3& position, const Quaternion& rotation) {
     const bool moves = position != localPosition;
     const bool turns = rotation != localRotation;
     if ((!moves && !turns) || !IsFinite(position) || !rotation.IsFinite()) return;
@@ -133,7 +129,7 @@ void Transform::Place(const Point3& position, const Quaternion& rotation, bool t
     }
     localPosition = position;
     localRotation = rotation;
-    Invalidate(tellWatchers ? this : nullptr);
+    Invalidate();
 }
 
 void Transform::KeepWorldPose(const Pose& pose) {
@@ -143,19 +139,10 @@ void Transform::KeepWorldPose(const Pose& pose) {
     if (const Vector3 scale = pose.scale / parent.scale; IsFinite(scale)) localScale = scale;
 }
 
-void Transform::Invalidate(const Transform* source) {
-    if (stale && !source) return;
+void Transform::Invalidate() {
+    if (stale) return;
     stale = true;
-    for (const auto& child : object.Children()) child->GetTransform().Invalidate(source);
-    if (!source) return;
-    for (const Ref<Component>& watcher : watchers) {
-        if (Component* component = watcher.Get()) component->OnTransformChanged(*source);
-    }
-}
-
-void Transform::AddWatcher(Component& watcher) {
-    std::erase_if(watchers, [&](const Ref<Component>& other) { return !other || other == &watcher; });
-    watchers.emplace_back(watcher);
+    for (const auto& child : object.Children()) child->GetTransform().Invalidate();
 }
 
 void Transform::ForgetStep() {

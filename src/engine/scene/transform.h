@@ -1,14 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "engine/math/quaternion.h"
 #include "engine/scene/ref.h"
 
 namespace vorlis {
 
-class Component;
 class Object;
 
 /// Where a local space lies in the world.
@@ -71,9 +69,6 @@ public:
     /// Swings round a point of the world, about z.
     void RotateAround(const Point2& pivot, double degrees);
 
-    /// Sets the world position and angle on behalf of the solver: watchers are not told.
-    void SetSimulatedPose(const Point2& position, double degrees);
-
     /// Changes whenever the world pose may have, so that what is derived from it can be cached.
     std::uint32_t WorldVersion() const {
         if (stale) Refresh();
@@ -84,7 +79,6 @@ public:
     const Pose& DrawPose() const;
 
 private:
-    friend class Component;
     friend class Object;
     friend class Scene;
 
@@ -93,18 +87,16 @@ private:
     Point3 LocalPositionAt(const Point2& world) const;
     Quaternion LocalRotationAt(const Quaternion& world) const;
     void Refresh() const;
-    void Place(const Point3& position, const Quaternion& rotation, bool tellWatchers);
+    void Place(const Point3& position, const Quaternion& rotation);
     void KeepWorldPose(const Pose& pose);
-    /// Marks this and all below it as stale; with a `source`, their watchers are told of it.
-    void Invalidate(const Transform* source);
-    void AddWatcher(Component& watcher);
+    /// Marks this and all below it as stale.
+    void Invalidate();
     void ForgetStep();
 
     Object& object;
     Point3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1};
-    std::vector<Ref<Component>> watchers;
 
     mutable Pose worldPose;
     mutable std::uint32_t worldVersion = 0;

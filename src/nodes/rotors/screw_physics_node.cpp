@@ -15,15 +15,15 @@ void ScrewPhysicsNode::NodeFixedUpdate() {
     outputTurnovers = outputRPMValue = currentRPM;
     Spin(std::abs(inputEngineKW), coasting);
 
-    const float pitch = inputPitchValue.Clamped();
-    const float roll = inputRollValue.Clamped();
-    const float lift = FullPitchForce() * pitch;
-    Push(Rotated(screwTransform->Up(), maxThrustDeviationAngle * (1 - 2 * roll)) * lift);
+    const float screwPitchSlider = inputPitchValue.Clamped();
+    const float rollControlSlider = inputRollValue.Clamped();
+    const float lift = FullPitchForce() * screwPitchSlider;
+    Push(Rotated(screwTransform->Up(), maxThrustDeviationAngle * (1 - 2 * rollControlSlider)) * lift);
 
     if (heliScrewSmokeParticleHandler) heliScrewSmokeParticleHandler->SetScrewValue(lift / maxLiftForce);
     screwPitchHandler->SetCurrentRPM(currentRPM);
-    screwPitchHandler->SetCurrentRoll(roll);
-    screwPitchHandler->SetCurrentPitch(pitch);
+    screwPitchHandler->SetCurrentRoll(rollControlSlider);
+    screwPitchHandler->SetCurrentPitch(screwPitchSlider);
     SetTone(inputPitchValue);
 }
 

@@ -8,6 +8,15 @@
 #include "parts/flight/eleron_physics_system.h"
 
 namespace vorlis {
+namespace {
+
+constexpr float maxAngle = GameStaticSettings::MaxAngleEleron;
+
+std::string UpdateTextNodeInfo(float sliderValue) {
+    return fmt::format("Angle: {0}", ToInt(RoundHalfEven(maxAngle * sliderValue)));
+}
+
+}  // namespace
 
 void EleronNode::NodeStart() {
     eleronPhysicsSystem->InitStart();
@@ -16,15 +25,13 @@ void EleronNode::NodeStart() {
 void EleronNode::NodeUpdate() {
     if (Health() <= FlightSurface::brokenHealth) return;
     const float roll = inputRoll.Clamped();
-    eleron->SetLocalAngle(settings.multiplierEleronAngle * GameStaticSettings::MaxAngleEleron * (2 * roll - 1));
+    eleron->SetLocalAngle(settings.multiplierEleronAngle * maxAngle * (2 * roll - 1));
     eleronPhysicsSystem->SetRollValue(roll);
     PublishHealth();
 }
 
 void EleronNode::FillPanel(NodePanel& panel) {
-    panel.Ports().Fraction("Angle", &Data::multiplierEleronAngle, 1, [](float share) {
-        return fmt::format("Angle: {0}", ToInt(RoundHalfEven(GameStaticSettings::MaxAngleEleron * share)));
-    });
+    panel.Ports().Fraction("Angle", &Data::multiplierEleronAngle, 1, UpdateTextNodeInfo);
 }
 
 }  // namespace vorlis

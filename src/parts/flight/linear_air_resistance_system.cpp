@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/game_static_settings.h"
-#include "engine/math/scalar.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/debug_draw.h"
 #include "parts/flight/air_density_system.h"
@@ -19,6 +18,10 @@ constexpr float flapThickness = 0.001f;
 constexpr float headOnCoefficient = 0.1f;
 constexpr float broadsideCoefficient = 0.3f;
 constexpr float reliefPerMaxSpeed = 0.0005f * GameStaticSettings::EngineForceMultyply / 5;
+
+float LinearInterpolation(float x, float xMin, float xMax, float yMin, float yMax) {
+    return (x - xMin) * (yMax - yMin) / (xMax - xMin) + yMin;
+}
 
 }  // namespace
 
@@ -65,9 +68,11 @@ float LinearAirResistanceSystem::AirDrag() const {
 
 float LinearAirResistanceSystem::XCalculate(const Transform& objTransform, float objHeight, float objWidth,
                                             float multiplier) const {
-    const float broadside = std::abs(directionDetectionSystem->AngleOfAttack(objTransform)) / 90;
-    return Lerp(headOnCoefficient, broadsideCoefficient, broadside) * airDensitySystem->GetAirDensity() *
-           aircraftRb2->Speed() * Lerp(objHeight, objWidth, broadside) * multiplier / (maxSpeed * reliefPerMaxSpeed);
+    const float angle = std::abs(directionDetectionSystem->AngleOfAttack(objTransform));
+    const float coefficient = LinearInterpolation(angle, 0, 90, headOnCoefficient, broadsideCoefficient);
+    const float shownSize = LinearInterpolation(angle, 0, 90, objHeight, objWidth);
+    return coefficient * airDensitySystem->GetAirDensity() * aircraftRb2->Speed() * shownSize * multiplier /
+           (maxSpeed * reliefPerMaxSpeed);
 }
 
 }  // namespace vorlis

@@ -292,6 +292,22 @@ TEST_F(Physics, DebrisCollidesOnlyWithWhatHasNoBody) {
     EXPECT_NEAR(PlaceOf(stacked).y, 1.5, 0.03);
 }
 
+TEST_F(Physics, BodiesOfManyCollidersMeetEachOtherAndTheGround) {
+    AddFloor();
+    const auto addComb = [&](double height) -> Rigidbody2D& {
+        Object& object = AddAt({0, height});
+        for (int tooth = -20; tooth <= 20; ++tooth) AddAt({tooth, 0}, &object).Add<BoxCollider>();
+        return object.Add<Rigidbody2D>();
+    };
+    Rigidbody2D& lower = addComb(300);
+    lower.velocity = {0, -300};
+    driver.RunSeconds(2);
+    const Rigidbody2D& upper = addComb(3);
+    driver.RunSeconds(2);
+    EXPECT_NEAR(PlaceOf(lower).y, 0.5, 0.03);
+    EXPECT_NEAR(PlaceOf(upper).y, 1.5, 0.05);
+}
+
 TEST_F(Physics, ABodyThatIsNotSimulatedRidesAlongAndComesBackAtItsCarriersSpeed) {
     const Car car = AddCar({0, 100});
     Rigidbody2D& wheel = *car.wheels[0];

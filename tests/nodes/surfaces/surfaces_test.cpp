@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/wheel_joint.h"
+#include "engine/ui/slider.h"
 #include "nodes/surfaces/car_whell_node.h"
 #include "nodes/surfaces/chassis_nodes.h"
 #include "nodes/surfaces/eleron_node.h"
 #include "nodes/surfaces/flap_node.h"
 #include "support/flight_rig.h"
+#include "support/node_window_rig.h"
 
 namespace vorlis {
 namespace {
@@ -32,6 +34,18 @@ TEST(EleronNode, DeflectsAndPushesByItsRoll) {
         EXPECT_NEAR(rig.MeasureForce({50, 0}).y, fullPush * test.push, 1);
         EXPECT_NEAR(TurnOf(*aileron.eleron), test.angle, 1e-3);
         EXPECT_EQ(glm::sign(rig.Body().angularVelocity), -test.push) << "lifting the tail lowers the nose";
+    }
+}
+
+TEST(EleronNode, ItsPanelRoundsHalfDegreesToTheEvenNumber) {
+    NodeWindowRig rig;
+    const Node& aileron = rig.Add("Aileron", 1);
+    rig.Sync();
+    Slider& slider = *rig.PanelOf(aileron).GetInChildren<Slider>();
+    for (const auto& [share, caption] : {std::pair(0.5f, "Angle: 22"), std::pair(0.7f, "Angle: 32")}) {
+        slider.SetValue(share);
+        rig.driver.RunFrames();
+        EXPECT_TRUE(rig.driver.Shows(caption)) << caption;
     }
 }
 
