@@ -7,6 +7,9 @@
 #include "core/console/console_log.h"
 #include "core/records/number_text.h"
 #include "core/scenes/load_scene.h"
+#include "designers/readouts/center_off_mass_controller.h"
+#include "designers/readouts/description_controller.h"
+#include "designers/window/spawn_detail_editor_controller.h"
 #include "engine/render/camera.h"
 #include "world/spawn/game_select_build_controller.h"
 #include "world/spawn/spawn_build_controller.h"
@@ -14,8 +17,9 @@
 namespace vorlis {
 namespace {
 
-/// The commands' names are two words long.
+/// Arguments follow a name of two words, or of three for the commands that switch something.
 constexpr std::size_t firstArgument = 2;
+constexpr std::size_t switchArgument = 3;
 
 void ListScenes() {
     constexpr std::size_t columnGap = 10;
@@ -62,6 +66,41 @@ void AddSpawnCommand(ConsoleLog& console, SpawnBuildController& spawner) {
     });
 }
 
+void AddDetailCountCommand(ConsoleLog& console, const std::vector<SpawnDetailEditorController*>& rosters) {
+    console.commands.Add("detail count", "", [rosters] {
+        for (const SpawnDetailEditorController* roster : rosters) {
+            ConsoleLog::WriteLog(fmt::format("Total detail count in {0}: [cyan:{1}]", roster->GetObject().name,
+                                             roster->GetTotalCountDetail()));
+        }
+    });
+}
+
+/// A word that is neither true nor false is reported, and counts as true.
+bool ReadDescriptionSwitch(const std::string& word) {
+    if (const std::optional<bool> value = ParseBool(word)) return *value;
+    ConsoleLog::WriteLogError("Incorrect command entry. Use 'true' or 'false'", "");
+    ConsoleLog::WriteLogError(fmt::format("Exception: '{}' is neither true nor false", word), "");
+    return true;
+}
+
+void AddDescriptionCommand(ConsoleLog& console, const std::vector<DescriptionController*>& panels) {
+    console.commands.Add("set description active", "set description active [yellow:true/false]", [&console, panels] {
+        for (const DescriptionController* panel : panels) {
+            const bool active = ReadDescriptionSwitch(console.Argument(switchArgument));
+            panel->SetActiveObjDescription(active);
+            ConsoleLog::WriteLog(active ? "Description active set : [green:True]" : "Description active set : [red:False]");
+        }
+    });
+}
+
+void AddCenterOfMassCommand(ConsoleLog& console, CenterOffMassController& marker) {
+    console.commands.Add("center of mass", "center of mass [yellow:true/false]", [&console, &marker] {
+        const bool active = ParseBool(console.Argument(switchArgument)).value_or(false);
+        marker.SetActive(active);
+        ConsoleLog::WriteLog(fmt::format("Activity of the center of mass {}", active ? "[green:true]" : "[red:false]"));
+    });
+}
+
 }  // namespace
 
 void AddDeveloperCommands(Scene& scene) {
@@ -69,6 +108,9 @@ void AddDeveloperCommands(Scene& scene) {
     auto* console = root.GetInChildren<ConsoleLog>();
     if (!console) return;
     AddSceneCommands(*console);
+    AddDetailCountCommand(*console, root.GetAllInChildren<SpawnDetailEditorController>());
+    AddDescriptionCommand(*console, root.GetAllInChildren<DescriptionController>());
+    if (auto* marker = root.GetInChildren<CenterOffMassController>()) AddCenterOfMassCommand(*console, *marker);
     if (auto* builds = root.GetInChildren<GameSelectBuildController>()) AddRegistryCommands(*console, *builds);
     if (auto* spawner = root.GetInChildren<SpawnBuildController>()) AddSpawnCommand(*console, *spawner);
 }

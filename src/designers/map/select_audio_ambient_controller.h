@@ -14,7 +14,7 @@ class ResourceLoader;
 class SelectAudioAmbientController : public Component {
 public:
     Dropdown* dropdown = nullptr;
-    AudioSource* audioAmbientSource = nullptr;  ///< loops
+    AudioSource* audioAmbientSource = nullptr;
 
     void Init();
     void InitStart() { dropDownListController->InitStart(); }

@@ -21,7 +21,7 @@ void PickPictureFile(const Referable& asker, Platform::FilePicked answer);
 std::shared_ptr<Texture> LoadPictureFile(const std::filesystem::path& filePath);
 
 /// The picture under a name that no different picture on the scene's parts has: "wing.png" may become "wing 2.png".
-std::shared_ptr<Texture> WithDistinctName(const Scene& scene, std::shared_ptr<Texture> picture);
+std::shared_ptr<Texture> WithDistinctName(const Scene& scene, const std::shared_ptr<Texture>& picture);
 
 /// Renames the pictures on the scene's parts that would overwrite each other in a save, as those of two saves can.
 void MakePictureNamesDistinct(const Scene& scene);

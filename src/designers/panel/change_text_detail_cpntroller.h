@@ -21,7 +21,7 @@ public:
 private:
     void OnCreate() override;
     void SetDetailTextForInputField() const;
-    /// An empty text becomes a dash on the line, so that the part can still be seen and picked.
+    /// An empty text becomes an underscore, so that the part can still be seen and picked.
     void SetNewTextForDetail(const std::string& newStr);
 };
 

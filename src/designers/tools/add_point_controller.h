@@ -45,7 +45,7 @@ private:
     void Place(const Marker& marker, Point2 position) const;
     void UpdateSizePoints(float multiplier, float normalSize) const;
     PolygonCollider* SelectedPolygon() const;
-    void FinishEdit() const;
+    void FinishEdit(const PolygonCollider& polygon) const;
 
     Injected<Camera> mainCamera{*this};
     bool virtualPointShow = false;

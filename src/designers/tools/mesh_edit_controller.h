@@ -31,13 +31,15 @@ public:
     void UpdateStatusForEdit() const;
     /// Once a frame.
     void UpdatePointsMove();
-    void UpdateAfterVertexEdit() { meshEdtiModel->UpdateAfterVertexEdit(); }
+    /// For when a polygon has gained or lost a point.
+    void UpdateAfterVertexEdit();
 
     /// What keeps handles and markers the same size on the screen at every zoom.
     float SizeFactor() const;
 
 private:
     void UpdateAfterEdit();
+    void RefreshReadouts() const;
 
     Injected<IInputController> inputController{*this};
     Injected<Camera> mainCamera{*this};

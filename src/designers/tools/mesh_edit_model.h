@@ -22,7 +22,7 @@ public:
 
     /// Once a frame.
     void UpdateModel(bool editStatus, float sizeFactor);
-    /// Brings the handles and meshes of the parts that gained or lost a point up to date.
+    /// Gives new handles to the parts whose outline was changed by anything but a handle.
     void UpdateAfterVertexEdit();
 
     /// A handle is held down.
@@ -56,7 +56,8 @@ private:
     static void DestroyPoints(PointMoveHeap& heap);
     void DeleteUnselectedPoints(const std::vector<DetailItemInEditor>& selected);
     void UpdateDetailMesh();
-    void UpdateSizePoints(float multiplier, float normalSize) const;
+    void UpdateSizePoints() const;
+    void Resize(const Object& handle) const;
 
     MoveDetailModel& moveDetailModel;
     const SelectDetailController& selectDetailController;
@@ -66,7 +67,7 @@ private:
     float standartSizeMovePoints = 1;
     bool isMovingVertices = false;
     std::map<int, PointMoveHeap> pointMoveHeaps;  ///< by `DetailOrder`
-    float multiplierSizePoints = -1;
+    float multiplierSizePoints = 1;
 };
 
 /// Sits on a handle and tells the model when it is taken and let go.

@@ -10,6 +10,7 @@ namespace layers {
 constexpr int panel = 5;   ///< a vehicle's control panel, which hides what lies under it from a tap
 constexpr int map = 6;     ///< ground and other solid scenery, for rays that look for the ground
 constexpr int debris = 8;  ///< collides only with colliders that have no body
+constexpr int handles = 9;  ///< a tool's handles, which lie in front of all else and are no part of what they sit on
 }  // namespace layers
 
 /// A set of object layers.

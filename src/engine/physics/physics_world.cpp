@@ -54,7 +54,9 @@ std::vector<Collider*> PhysicsWorld::CollidersAt(Point2 point, LayerMask mask) c
         if (mask.Contains(collider->GetObject().Layer()) && collider->OverlapPoint(point)) found.push_back(collider);
     }
     std::ranges::reverse(found);
-    std::ranges::stable_sort(found, {}, [](const Collider* collider) { return collider->GetTransform().Position().z; });
+    std::ranges::stable_sort(found, {}, [](const Collider* collider) {
+ return std::pair(collider->GetObject().Layer() != layers::handles, collider->GetTransform().Position().z);
+});
     return found;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/debug_draw.h"
 #include "engine/scene/scene.h"
 
@@ -54,7 +55,9 @@ void CombinedCollider::DrawColliderBounds(const Collider& collider, Color color)
 }
 
 void CombinedCollider::Gather(const Object& object) {
-    for (Collider* collider : object.GetAllInChildren<Collider>()) objectColliders.emplace_back(collider);
+    for (Collider* collider : object.GetAllInChildren<Collider>()) {
+if (collider->GetObject().Layer() != layers::handles) objectColliders.emplace_back(collider);
+}
 }
 
 }  // namespace vorlis

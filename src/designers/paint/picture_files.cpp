@@ -1,0 +1,81 @@
+#include "designers/paint/picture_files.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "core/storage/file_names.h"
+#include "engine/platform/files.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "parts/base/capabilities.h"
+
+namespace vorlis {
+namespace {
+
+bool LookAlike(const Texture& a, const Texture& b) {
+    return &a.GetPixels() == &b.GetPixels() || a.GetPixels() == b.GetPixels();
+}
+
+/// Hands out file names so that each stands for one picture.
+class PictureNames {
+public:
+    /// The picture itself, or a copy under the first numbered name that is free or already its own.
+    std::shared_ptr<Texture> Claim(const std::shared_ptr<Texture>& picture) {
+        const std::filesystem::path file = picture->name;
+        std::string name = picture->name;
+        for (int number = 2; !LookAlike(*holders.try_emplace(name, picture).first->second, *picture); ++number) {
+            name = fmt::format("{} {}{}", file.stem().string(), number, file.extension().string());
+        }
+        return name == picture->name ? picture : picture->Copy(name);
+    }
+
+    void ClaimAllIn(const Scene& scene) {
+        for (IUseImportTexture* part : scene.Root().GetAllInChildren<IUseImportTexture>()) {
+            for (int id = 0; id < part->GetTextureCount(); ++id) {
+                const std::shared_ptr<Texture> picture = part->GetTextureById(id);
+                if (!picture) continue;
+                if (auto claimed = Claim(picture); claimed != picture) part->SetTexture(id, std::move(claimed));
+            }
+        }
+    }
+
+private:
+    std::map<std::string, std::shared_ptr<Texture>> holders;
+};
+
+/// A device may allow characters in a name that a save's folder does not.
+std::string StorableName(const std::filesystem::path& filePath) {
+    std::string name = filePath.filename().string();
+    std::ranges::replace_if(name, [](char letter) { return !IsSafeFileName(std::string{'a', letter}); }, '_');
+    return name;
+}
+
+}  // namespace
+
+void PickPictureFile(const Referable& asker, Platform::FilePicked answer) {
+    Platform& platform = GetPlatform();
+    if (!platform.RequestStoragePermission() || platform.IsFilePickerBusy()) return;
+    platform.PickFile("image/*", [asker = Ref<const Referable>(asker), answer = std::move(answer)](auto filePath) {
+        if (asker) answer(std::move(filePath));
+    });
+}
+
+std::shared_ptr<Texture> LoadPictureFile(const std::filesystem::path& filePath) {
+    return DecodeTexture(ReadFile(filePath), StorableName(filePath));
+}
+
+std::shared_ptr<Texture> WithDistinctName(const Scene& scene, const std::shared_ptr<Texture>& picture) {
+    PictureNames names;
+    names.ClaimAllIn(scene);
+    return names.Claim(picture);
+}
+
+void MakePictureNamesDistinct(const Scene& scene) {
+    PictureNames().ClaimAllIn(scene);
+}
+
+}  // namespace vorlis
