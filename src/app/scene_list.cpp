@@ -1,6 +1,8 @@
 #include "app/scene_list.h"
 
 #include "app/developer_commands.h"
+#include "content/scenes/designer_scene.h"
+#include "content/scenes/map_designer_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "content/scenes/world_scene.h"
 
@@ -10,9 +12,9 @@ std::vector<SceneInfo> GameScenes() {
     std::vector<SceneInfo> scenes{
         {"Menu", BuildMenuScene},
 
-        {"Designer", [](Scene&) {}},
+        {"Designer", BuildDesignerScene},
 
-        {"MapDesigner", [](Scene&) {}},
+        {"MapDesigner", BuildMapDesignerScene},
 
         {"World", BuildWorldScene},
 

@@ -20,7 +20,6 @@ constexpr float buttonWidth = 104;
 /// What the two buttons in each top corner leave free for those of the window parts.
 constexpr float cornerWidth = theme::margin + 2 * (buttonWidth + theme::gap) + theme::margin;
 constexpr float contextWindowWidth = 168;
-constexpr float startZoom = 7;
 constexpr float quickTapTime = 0.2f;
 
 void AddSceneButtons(const Ui& screen, ConsoleLog& console) {
@@ -72,13 +71,13 @@ void AddContextWindow(const Ui& screen) {
 void BuildWorldScene(Scene& scene) {
     const SceneBasics basics = AddSceneBasics(scene);
     basics.AddInstaller<WorldSceneInstaller>().fonePlaneButtonDesigner = &AddBackgroundPlane(scene);
-    basics.camera.orthographicSize = startZoom;
+    basics.camera.orthographicSize = worldStartZoom;
 
     Object& world = scene.AddObject("World");
     auto& builds = world.Add<GameSelectBuildController>();
     auto& spawner = world.Add<SpawnBuildController>();
     spawner.gameSelectBuildController = &builds;
-    spawner.startCameraZoom = startZoom;
+    spawner.startCameraZoom = worldStartZoom;
     spawner.waterSprayParticleSystemTemplate = WaterSprayEffect;
     SpawnMapController& map = AddSpawnMapController(world);
 

@@ -33,8 +33,6 @@ public:
     int GetSelectLayer() const { return currentEditModel ? currentEditModel->GetSelectLayer() : 0; }
     /// Whether there is something to paint.
     bool IsWorking() const { return currentEditModel && currentEditModel->IsWorking(); }
-    /// Whether that takes textures.
-    bool OffersTextures() const { return IsWorking() && !changeDetailColorModel->IsWorking(); }
     bool ListsTextures() const;
 
 private:

@@ -21,10 +21,9 @@ class Texture;
 /// Knows which layer changes go to.
 class ICanControlSelectionLayers {
 public:
-    virtual int GetSelectLayer() const = 0;
+    virtual ~ICanControlSelectionLayers() = default;
 
-protected:
-    ~ICanControlSelectionLayers() = default;
+    virtual int GetSelectLayer() const = 0;
 };
 
 /// What the ways of painting share: the chosen layer, which outlasts the selection, and its colour.
@@ -40,7 +39,6 @@ public:
 protected:
     LayerEditModel(ChangeMultipleTextureMultipleColorView& changeTextureColorView, ColorPicker& layerColorPicker)
         : changeTextureColorView(changeTextureColorView), layerColorPicker(layerColorPicker) {}
-    ~LayerEditModel() = default;
 
     /// For when the rows of a part's layers have been made. A part that lacks the chosen layer starts at its first.
     void AdoptRows(const DetailItemInEditor& item);

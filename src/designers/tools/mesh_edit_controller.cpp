@@ -1,5 +1,6 @@
 #include "designers/tools/mesh_edit_controller.h"
 
+#include "core/input/fone_plane_button.h"
 #include "core/input/input_controller.h"
 #include "core/input/touch_on_ui.h"
 #include "core/widgets/toggle_adapters.h"

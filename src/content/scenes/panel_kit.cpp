@@ -1,0 +1,64 @@
+#include "content/scenes/panel_kit.h"
+
+#include <utility>
+
+#include "engine/render/pictures.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace vorlis {
+namespace {
+
+/// Keeps an object shown or hidden by a condition, once the window's controllers have had their turn.
+class ShownWhile : public Behaviour {
+public:
+    ShownWhile(Object& target, std::function<bool()> condition) : target(target), condition(std::move(condition)) {}
+
+private:
+    void OnLateFrame() override { target.SetActive(condition()); }
+
+    Object& target;
+    std::function<bool()> condition;
+};
+
+}  // namespace
+
+PanelKit::PanelKit(const PartWindow& window)
+    : PartWindow(window), flyouts(stage.AddScroll("Flyouts").Width(stackWidth).Padding({})) {
+    flyouts.Pin(Spot::TopRight, {theme::gap, theme::gap, stackWidth + 2 * theme::gap, theme::gap});
+    flyouts.GetObject().Require<Image>().color = Color::Clear();
+}
+
+void PanelKit::ShowWhile(Object& object, std::function<bool()> condition) const {
+    object.SetActive(false);
+    root.Add<ShownWhile>(object, std::move(condition));
+}
+
+void PanelKit::HideUnless(Object& object, std::function<bool()> condition) const {
+    ShowWhile(object, [&object, condition = std::move(condition)] { return object.IsActive() && condition(); });
+}
+
+Ui PanelKit::AddSwitchedPanel(std::string name) const {
+    return stack.AddPanel(std::move(name)).Padding(Insets::Sides(theme::margin, theme::gap)).Spacing(0);
+}
+
+Ui PanelKit::AddFlyout(const Caption& title) const {
+    const Ui panel = flyouts.AddPanel(title.text + " flyout").Hidden();
+    panel.AddHeading(title).Named("Title");
+    return panel;
+}
+
+PickerPanel PanelKit::AddPickerPanel(const Caption& title, const Caption& closing) const {
+    const Ui panel = AddFlyout(title);
+    Object& object = panel.GetObject();
+    return {object, panel.AddColorPicker("Picker"),
+            panel.AddButton(closing, [&object] { object.SetActive(false); }, Emphasis::Accent)};
+}
+
+ObjectTemplate OverlayMarker(std::string picture, float scale) {
+    return [picture = std::move(picture), scale](Object& object) {
+        object.Add<SpriteRenderer>(LoadSprite(picture)).sortingLayerName = sorting_layers::overlay;
+        object.GetTransform().SetLocalScale({scale, scale, 1});
+    };
+}
+
+}  // namespace vorlis
