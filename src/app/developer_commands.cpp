@@ -88,7 +88,8 @@ void AddDescriptionCommand(ConsoleLog& console, const std::vector<DescriptionCon
         for (const DescriptionController* panel : panels) {
             const bool active = ReadDescriptionSwitch(console.Argument(switchArgument));
             panel->SetActiveObjDescription(active);
-            ConsoleLog::WriteLog(active ? "Description active set : [green:True]" : "Description active set : [red:False]");
+            ConsoleLog::WriteLog(active ? "Description active set : [green:True]"
+                                        : "Description active set : [red:False]");
         }
     });
 }

@@ -51,7 +51,8 @@ PickerPanel PanelKit::AddPickerPanel(const Caption& title, const Caption& closin
     const Ui panel = AddFlyout(title);
     Object& object = panel.GetObject();
     return {object, panel.AddColorPicker("Picker"),
-            panel.AddButton(closing, [&object] { object.SetActive(false); }, Emphasis::Accent)};
+            panel.AddButton(
+                closing, [&object] { object.SetActive(false); }, Emphasis::Accent)};
 }
 
 ObjectTemplate OverlayMarker(std::string picture, float scale) {

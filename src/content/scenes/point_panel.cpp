@@ -30,7 +30,7 @@ MeshEditController& AddMeshEditor(const PanelKit& kit, Toggle& modeSwitch) {
     editor.uiToggleEditMeshMode = &mode;
     editor.templateObjMovePoint = PointHandle;
     modeSwitch.changed.Connect([&editor, &mode](bool) {
-        mode.ChangeStatus(mode.GetToggle());
+        mode.ChangeStatus(mode.GetToggle());  // its own subscription comes after this one
         editor.UpdateStatusForEdit();
     });
     return editor;

@@ -60,7 +60,8 @@ void AddMassReadouts(const PanelKit& kit) {
 
 void AddCameraReadout(const PanelKit& kit) {
     auto& readout = kit.AddController<CameraPositionDisplayController>();
-    readout.text = kit.corner.AddBar("View bar").Padding(Insets::Sides(theme::margin, theme::gap)).Hug().AddReadout("View");
+    readout.text =
+        kit.corner.AddBar("View bar").Padding(Insets::Sides(theme::margin, theme::gap)).Hug().AddReadout("View");
     kit.controllers.cameraPositionDisplayController = &readout;
 }
 

@@ -99,8 +99,8 @@ void ChangeDetailMultipleTextureMultipleColorModel::SpawnTextureItems(TypeTextur
     statusSelectNewtexture = true;
     changeTextureColorView.ClearItemsUi();
 
-    const auto items = std::make_shared<std::vector<DetailItemInEditor>>(
-        selectDetailController.GetOnlySelectedDetailItemInEditor());
+    const auto items =
+        std::make_shared<std::vector<DetailItemInEditor>>(selectDetailController.GetOnlySelectedDetailItemInEditor());
     const auto* first = selectDetailController.FirstSelectedAs<IChangeTexture>();
     for (const TextureInfo::TextureItem& offer : resourceLoader.GetAllTextures()) {
         if (type != TypeTexture::All && offer.typeTexture != type) continue;

@@ -50,7 +50,12 @@ private:
 /// A device may allow characters in a name that a save's folder does not.
 std::string StorableName(const std::filesystem::path& filePath) {
     std::string name = filePath.filename().string();
-    std::ranges::replace_if(name, [](char letter) { return !IsSafeFileName(std::string{'a', letter}); }, '_');
+    std::ranges::replace_if(
+        name,
+        [](char letter) {
+            return !IsSafeFileName(std::string{'a', letter});
+        },
+        '_');
     return name;
 }
 

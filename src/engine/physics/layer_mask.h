@@ -7,9 +7,9 @@ namespace vorlis {
 
 /// The object layers that mean something to the physics.
 namespace layers {
-constexpr int panel = 5;   ///< a vehicle's control panel, which hides what lies under it from a tap
-constexpr int map = 6;     ///< ground and other solid scenery, for rays that look for the ground
-constexpr int debris = 8;  ///< collides only with colliders that have no body
+constexpr int panel = 5;    ///< a vehicle's control panel, which hides what lies under it from a tap
+constexpr int map = 6;      ///< ground and other solid scenery, for rays that look for the ground
+constexpr int debris = 8;   ///< collides only with colliders that have no body
 constexpr int handles = 9;  ///< a tool's handles, which lie in front of all else and are no part of what they sit on
 }  // namespace layers
 

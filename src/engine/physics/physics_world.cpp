@@ -55,8 +55,8 @@ std::vector<Collider*> PhysicsWorld::CollidersAt(Point2 point, LayerMask mask) c
     }
     std::ranges::reverse(found);
     std::ranges::stable_sort(found, {}, [](const Collider* collider) {
- return std::pair(collider->GetObject().Layer() != layers::handles, collider->GetTransform().Position().z);
-});
+        return std::pair(collider->GetObject().Layer() != layers::handles, collider->GetTransform().Position().z);
+    });
     return found;
 }
 

@@ -56,8 +56,8 @@ void CombinedCollider::DrawColliderBounds(const Collider& collider, Color color)
 
 void CombinedCollider::Gather(const Object& object) {
     for (Collider* collider : object.GetAllInChildren<Collider>()) {
-if (collider->GetObject().Layer() != layers::handles) objectColliders.emplace_back(collider);
-}
+        if (collider->GetObject().Layer() != layers::handles) objectColliders.emplace_back(collider);
+    }
 }
 
 }  // namespace vorlis
