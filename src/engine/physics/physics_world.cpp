@@ -1,6 +1,8 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
@@ -159,12 +161,20 @@ std::vector<std::pair<Collider*, Collider*>> PhysicsWorld::TriggerOverlaps() con
         entries.push_back({collider, collider->WorldBounds(), collider->isTrigger, WatchesOverlaps(*collider)});
     }
     std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.bounds.min.x; });
-    for (auto left = entries.begin(); left != entries.end(); ++left) {
-        for (auto right = left + 1; right != entries.end() && right->bounds.min.x <= left->bounds.max.x; ++right) {
-            if ((left->isTrigger || right->isTrigger) && (left->watches || right->watches) &&
-                left->bounds.Overlaps(right->bounds) &&
-                left->collider->WorldShape().Overlaps(right->collider->WorldShape())) {
-                overlaps.emplace_back(left->collider, right->collider);
+
+    // A solid collider is swept against the triggers alone, so one rectangle over thousands of parts stays cheap.
+    std::vector<Entry> triggers;
+    std::ranges::copy_if(entries, std::back_inserter(triggers), &Entry::isTrigger);
+    std::span<const Entry> laterEntries = entries;
+    std::span<const Entry> laterTriggers = triggers;
+    for (const Entry& left : entries) {
+        laterEntries = laterEntries.subspan(1);
+        if (left.isTrigger) laterTriggers = laterTriggers.subspan(1);
+        for (const Entry& right : left.isTrigger ? laterEntries : laterTriggers) {
+            if (right.bounds.min.x > left.bounds.max.x) break;
+            if ((left.watches || right.watches) && left.bounds.Overlaps(right.bounds) &&
+                left.collider->WorldShape().Overlaps(right.collider->WorldShape())) {
+                overlaps.emplace_back(left.collider, right.collider);
             }
         }
     }
