@@ -16,6 +16,8 @@
 namespace vorlis {
 
 DesignerRig::DesignerRig(DriverOptions options, std::string_view scene) : WorldRig(options) {
+    // The menu puts the languages and the shipped saves in place.
+    LoadScene("Menu");
     LoadScene(scene);
 }
 

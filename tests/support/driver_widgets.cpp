@@ -67,7 +67,9 @@ void CollectPieces(Object& object, const Object* sheet, Rect frame, std::vector<
         const Rect area = OnScreen(*rect);
         const auto* text = object.Get<Text>();
         const bool isVeil = LiesWithin(screen, area);
-        const bool isControl = object.Get<Widget>() && !isVeil;
+        const auto* list = object.Get<ScrollList>();
+        const bool isFoldedAway = list && list->content->LayoutChildren().empty() && area.Size().y < tolerance;
+        const bool isControl = object.Get<Widget>() && !isVeil && !isFoldedAway;
         const bool isLabel = text && !text->GetText().empty() && !rect->clips;
         const auto report = [&](const char* fault) { faults.push_back(fmt::format("{} {}", PathOf(object), fault)); };
         if (isLabel && !text->Fits()) report("is cut off");
@@ -77,8 +79,8 @@ void CollectPieces(Object& object, const Object* sheet, Rect frame, std::vector<
             pieces.push_back({&object, area, sheet});
         }
         if (object.Get<Image>() && object.Get<ILayout>()) frame = frame.Intersection(area);
-        if (const auto* list = object.Get<ScrollList>()) frame = OnScreen(*list->content);
-        if (object.Get<ScrollList>() || (isVeil && object.Get<Image>())) sheet = &object;
+        if (list) frame = OnScreen(*list->content);
+        if (list || (isVeil && object.Get<Image>())) sheet = &object;
     }
     for (const auto& child : object.Children()) CollectPieces(*child, sheet, frame, pieces, faults);
 }

@@ -1,0 +1,256 @@
+#include <limits>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/records/json_data_serializer.h"
+#include "core/storage/save_data_file_handler_service.h"
+#include "designers/window/back_up_controller.h"
+#include "engine/render/texture.h"
+#include "nodes/graph/node.h"
+#include "nodes/panels/connect_node_controller.h"
+#include "support/designer_rig.h"
+#include "support/disk.h"
+
+namespace vorlis {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+SaveDataFileHandlerService Saves() {
+    return {TypePlatform::Editor, ApplicationPath::aircraftsFolder};
+}
+
+std::vector<std::string> OwnSaves() {
+    return Saves().GetAllSavesName(TypeFolder::Custom);
+}
+
+std::string Json(const AircraftBuildData& build) {
+    return JsonDataSerializer::SerializeToJsonString(build);
+}
+
+/// "Name:id" for each record, from the back to the front.
+std::string Describe(const std::vector<std::unique_ptr<DetailData>>& records) {
+    std::vector<std::string> stack(records.size(), "gap");
+    for (const auto& record : records) {
+        stack.at(static_cast<std::size_t>(-record->Position.GetVector3().z)) =
+            record->NameDetail + ":" + std::to_string(record->OrderDetail);
+    }
+    std::string text;
+    for (const std::string& part : stack) text += (text.empty() ? "" : " ") + part;
+    return text;
+}
+
+/// A pump that a switch works, behind a battery.
+AircraftBuildData Pumping() {
+    BuildPlan plan;
+    PlannedPart& pump = plan.Body("FuelPump", {1, 0}).NameNode("Main pump");
+    plan.Wire(plan.Body("Battery", {-1, 0}), "Electricity", pump, "Electricity");
+    plan.Wire(plan.Panel("Switch"), "Value", pump, "Active");
+    return plan.Build();
+}
+
+TEST(DesignerLoading, EachOfTheSixWaysTakesWhatItSaysAndNoMore) {
+    struct Case {
+        const char* mode;
+        const char* body;
+        const char* panel;
+        std::size_t links;
+    };
+    for (const Case& each : {Case{"Saving_ReplaceAll", "FuelPump:1 Battery:2", "Switch:1", 2},
+                             Case{"Saving_ReplaceBody", "FuelPump:1 Battery:2", "Lamp:1", 0},
+                             Case{"Saving_ReplacePanel", "Plate:1", "Switch:1", 0},
+                             Case{"Saving_InsertAll", "Plate:1 FuelPump:2 Battery:3", "Lamp:1 Switch:2", 0},
+                             Case{"Saving_InsertBody", "Plate:1 FuelPump:2 Battery:3", "Lamp:1", 0},
+                             Case{"Saving_InsertPanel", "Plate:1", "Lamp:1 Switch:2", 0}}) {
+        SCOPED_TRACE(each.mode);
+        DesignerRig designer;
+        WorldRig::SaveBuild("Pumping", Pumping());
+        designer.Tap(designer.DragIn("Plate", {0, 0}));
+        designer.Click("Designer_Panel");
+        designer.DragIn("Lamp", {0, 0});
+
+        designer.Load("Pumping", each.mode);
+        designer.SaveAs("Result");
+        const auto result = DesignerRig::StoredBuild("Result");
+        EXPECT_EQ(Describe(result->DetailsBody), each.body);
+        EXPECT_EQ(Describe(result->DetailsUi), each.panel);
+        EXPECT_THAT(result->Connections, SizeIs(each.links));
+        EXPECT_EQ(Json(*result).find("Main pump") != std::string::npos, each.links > 0);
+    }
+}
+
+TEST(DesignerLoading, EveryShippedVehicleAndAPlannedOneSaveAgainToAnEqualRecord) {
+    DesignerRig designer;
+    WorldRig::SaveBuild("Pumping", Pumping());
+    for (const std::string& name : Saves().GetAllSavesName(TypeFolder::All)) {
+        designer.Load(name);
+        designer.SaveAs(name + " again");
+        EXPECT_EQ(Json(*DesignerRig::StoredBuild(name + " again")), Json(*DesignerRig::StoredBuild(name))) << name;
+    }
+}
+
+TEST(DesignerLoading, InsertedPartsAreSelectedAndCanBeRestackedAtOnce) {
+    DesignerRig designer;
+    WorldRig::SaveBuild("Pumping", Pumping());
+    designer.Load("Pumping", "Saving_InsertBody");
+    designer.Load("Pumping", "Saving_InsertBody");
+    EXPECT_THAT(designer.SelectedIds(), ElementsAre(3, 4));
+    designer.Click("Tool_Lower");
+    designer.SaveAs("Result");
+    EXPECT_EQ(Describe(DesignerRig::StoredBuild("Result")->DetailsBody), "FuelPump:1 FuelPump:3 Battery:4 Battery:2");
+}
+
+TEST(DesignerLoading, ASaveThatCannotBeHadIsReportedAndChangesNothing) {
+    DesignerRig designer;
+    WorldRig::SaveBuild("Broken", Pumping());
+    PutFile(Saves().GetSavePath(TypeFolder::Custom) / "Broken/Data.txt", R"({"DetailsBody": [{"Name)");
+    const DetailItemInEditor plate = designer.DragIn("Plate", {0, 0});
+
+    designer.Click("Designer_Load");
+    designer.Click("Saving_ReplaceAll");
+    EXPECT_THAT(designer.TakeErrors(), ElementsAre(HasSubstr("SelectBuild is null")));
+    designer.Click("Broken");
+    designer.Click("Saving_ReplaceAll");
+    EXPECT_THAT(designer.TakeErrors(), ElementsAre(HasSubstr("Broken")));
+    EXPECT_THAT(designer.TextOf("Load dialog/Report"), HasSubstr("could not be read"));
+    EXPECT_EQ(designer.Parts(), std::vector{plate});
+}
+
+TEST(DesignerLoading, ASaveEditedByHandLoadsWhatItCanAndNewPartsGetFreeIds) {
+    for (const int lastId : {40, std::numeric_limits<int>::max()}) {
+        DesignerRig designer;
+        BuildPlan plan;
+        for (const char* part : {"Plate", "Fin", "Battery", "Nose"}) plan.Body(part, {3, 0});
+        AircraftBuildData build = plan.Build();
+        build.currentSpawnOrderBody = 2;
+        build.DetailsBody[1]->NameDetail = "Gone";
+        build.DetailsBody[2]->NameDetail = "Plate";
+        build.DetailsBody[3]->OrderDetail = lastId;
+        WorldRig::SaveBuild("Edited", build);
+
+        designer.Load("Edited");
+        EXPECT_THAT(designer.TakeErrors(), ElementsAre(HasSubstr("improperly saved"), HasSubstr("improperly saved")));
+        designer.SelectArea({0, -2}, {4, 2});
+        designer.Click("Tool_Copy");
+        designer.Click("Tool_Lower");
+        EXPECT_EQ(designer.SelectedIds(), (lastId == 40 ? std::vector{41, 42} : std::vector{2, 3}));
+    }
+}
+
+TEST(DesignerLoading, UndoPastALoadLeavesOtherKindsOfPartAloneAndKeepsIdsUnique) {
+    DesignerRig designer;
+    WorldRig::SaveBuild("Pumping", Pumping());
+    for (const double x : {-3, 0, 3}) designer.DragIn("Plate", {x, 2});
+    designer.Tap(designer.Parts().front());
+    designer.Load("Pumping");
+    EXPECT_THAT(designer.SelectedIds(), IsEmpty());
+
+    while (designer.Window().backUpController->CanGoBack()) designer.Click("Designer_Undo");
+    designer.DragIn("Fin", {0, -2});
+    designer.SaveAs("Result");
+    const auto result = DesignerRig::StoredBuild("Result");
+    EXPECT_EQ(Describe(result->DetailsBody), "FuelPump:1 Battery:2 Plate:3 Fin:4");
+    EXPECT_EQ(result->DetailsBody[0]->Position.GetVector3(), Vector3(1, 0, 0));
+}
+
+TEST(DesignerSaving, ANameThatIsBlankOrTakenGetsTheTimeAndNeverReplacesASave) {
+    DesignerRig designer;
+    Saves().CreateSave("Shipped", std::make_shared<Texture>("icon", Pixels(1, 1)), {}, "{}", TypeFolder::Base, false);
+    for (const char* name : {"Plane", "plane", "Plane", "Plane", "Shipped", "  ", ""}) designer.SaveAs(name);
+    EXPECT_THAT(OwnSaves(), UnorderedElementsAre("Plane", "plane", "Plane 12_34_56", "Plane 12_34_56 (2)",
+                                                 "Shipped 12_34_56", "Build 12_34_56"));
+}
+
+TEST(DesignerSaving, ThePanelSaysWhetherItSaved) {
+    DesignerRig designer;
+    const auto report = [&](const char* name) {
+        designer.Enter("Save dialog/Name", name);
+        return designer.TextOf("Save dialog/Report");
+    };
+    designer.Click("Designer_Save");
+    EXPECT_THAT(report("../Plane"), HasSubstr("slash"));
+    {
+        const FullDisk full(16);
+        EXPECT_THAT(report("Plane"), HasSubstr("could not be saved"));
+    }
+    EXPECT_THAT(designer.TakeErrors(), SizeIs(2));
+    EXPECT_THAT(OwnSaves(), IsEmpty());
+    EXPECT_THAT(report("Plane"), HasSubstr("Saved as"));
+}
+
+TEST(DesignerSaving, DeletingAsksFirst) {
+    DesignerRig designer;
+    designer.SaveAs("Plane");
+    designer.Click("Designer_Load");
+    designer.Click("Columns/Plane");
+    designer.Click("Saving_Delete");
+    EXPECT_EQ(designer.TextOf("Question"), "Delete 'Plane' for good?");
+    designer.Click("Saving_Keep");
+    EXPECT_THAT(OwnSaves(), SizeIs(1));
+
+    designer.Click("Saving_Delete");
+    designer.Click("Delete dialog/Confirm");
+    EXPECT_THAT(OwnSaves(), IsEmpty());
+    EXPECT_FALSE(designer.Find("Columns").Find("Plane"));
+}
+
+TEST(DesignerSaving, TheAutoSaveFollowsLeavingAndQuittingAndOutlivesAFailure) {
+    DesignerRig designer;
+    designer.LoadScene("Designer");
+    EXPECT_THAT(OwnSaves(), IsEmpty());
+
+    designer.DragIn("Plate", {0, 0});
+    designer.LoadScene("Designer");
+    designer.DragIn("Fin", {0, 0});
+    {
+        const FullDisk full(16);
+        designer.LoadScene("Designer");
+    }
+    EXPECT_THAT(designer.TakeErrors(), SizeIs(1));
+    EXPECT_EQ(Describe(DesignerRig::StoredBuild("Auto Save")->DetailsBody), "Plate:1");
+
+    designer.DragIn("Nose", {0, 0});
+    designer.Restart();
+    EXPECT_THAT(OwnSaves(), ElementsAre("Auto Save"));
+    EXPECT_EQ(Describe(DesignerRig::StoredBuild("Auto Save")->DetailsBody), "Nose:1");
+}
+
+TEST(DesignerNodes, ShowingTheWindowDropsTheLinksOfDeletedParts) {
+    DesignerRig designer;
+    WorldRig::SaveBuild("Pumping", Pumping());
+    designer.Load("Pumping");
+    designer.Tap(designer.Parts().back());
+    designer.Click("Tool_Delete");
+    designer.Click("Designer_Nodes");
+    EXPECT_THAT(designer.Get<ConnectNodeController>().GetConnectNodeItemsData(), SizeIs(1));
+    EXPECT_TRUE(designer.Shows("Main pump"));
+    EXPECT_FALSE(designer.Shows("Battery"));
+}
+
+TEST(DesignerScale, TwoThousandPartsLoadMoveAsOneAndSave) {
+    constexpr int columns = 50;
+    constexpr int count = 2000;
+    DesignerRig designer;
+    BuildPlan plan;
+    for (int index = 0; index < count; ++index) {
+        plan.Body(index % 10 == 0 ? "Battery" : "Plate", Vector2(index % columns, index / columns) * 0.05f - 1.0f);
+    }
+    WorldRig::SaveBuild("Large", plan.Build());
+
+    designer.Load("Large");
+    designer.SelectArea({-4, -3}, {3, 2.5});
+    EXPECT_THAT(designer.SelectedIds(), SizeIs(count));
+    designer.DragBetween({0, 0}, {1, 0});
+    designer.SaveAs("Moved");
+    const auto moved = DesignerRig::StoredBuild("Moved");
+    ASSERT_THAT(moved->DetailsBody, SizeIs(count));
+    EXPECT_NEAR(moved->DetailsBody.front()->Position.GetVector3().x, 0, 1e-4);
+}
+
+}  // namespace
+}  // namespace vorlis
