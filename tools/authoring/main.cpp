@@ -4,12 +4,13 @@
 #include <fmt/core.h>
 
 #include "maps.h"
+#include "vehicles/vehicles.h"
 
 namespace vorlis {
 namespace {
 
 std::vector<ShippedSave> ShippedSaves() {
-    return {Airfield(), Hills(), Coast()};
+    return {Airfield(), Hills(), Coast(), Trainer(), Jet(), Helicopter(), Buggy()};
 }
 
 }  // namespace

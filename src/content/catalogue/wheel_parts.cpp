@@ -19,7 +19,7 @@ struct Tyre {
 };
 
 constexpr Tyre aircraftTyre{.radius = 0.3f, .mass = 40, .friction = 1};
-constexpr Tyre roadTyre{.radius = 0.45f, .mass = 40, .friction = 3};
+constexpr Tyre roadTyre{.radius = 0.45f, .mass = 40, .friction = 1.6f};
 
 /// A spring's figures go by the wheel's own mass; under a whole vehicle it takes this much damping to settle.
 constexpr float loadedDamping = 3;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/scenes/vehicle_model.h"
 #include "content/templates/day_cycle.h"
 #include "core/menu/menu_dressing.h"
 #include "engine/physics/collider.h"
@@ -84,10 +85,31 @@ void AddLandscape(Object& backdrop) {
     AddMeadow(backdrop);
 }
 
+/// One of the shipped vehicles, chosen afresh each time the menu opens.
+void AddVehicles(Object& backdrop) {
+    auto& choice = backdrop.Add<SetRndBackground>();
+    const auto add = [&](const std::string& name, Point2 position, float size, float degrees) {
+        Object& stand = backdrop.AddChild("Model of " + name);
+        stand.SetActive(false);
+        stand.GetTransform().SetLocalXY(position);
+        stand.GetTransform().SetLocalAngle(degrees);
+        stand.GetTransform().SetLocalScale({size, size, 1});
+        auto& model = stand.Add<VehicleModel>();
+        model.saveName = name;
+        model.running = true;
+        choice.airplanes.push_back(&stand);
+    };
+    add("Trainer", {3.2, 0.9}, 1.1f, 10);
+    add("Jet", {3.4, 0.6}, 0.66f, 14);
+    add("Helicopter", {3.9, 0.6}, 1, -7);
+    add("Buggy", {2.6, MeadowHeight(2.6) + 0.9}, 1.3f, 3);
+}
+
 void Backdrop(Object& backdrop) {
     DayCycleTemplate(backdrop);
     AddClouds(backdrop, backdrop.Require<WeatherManager>());
     AddLandscape(backdrop);
+    AddVehicles(backdrop);
 }
 
 }  // namespace

@@ -21,7 +21,9 @@
 #include "nodes/panels/node_ui_builder.h"
 #include "parts/base/detail.h"
 #include "parts/base/window_part_data.h"
+#include "parts/geometry/center_of_mass_calculator.h"
 #include "parts/geometry/combined_collider.h"
+#include "parts/geometry/mass_detail.h"
 #include "parts/geometry/point_mesh_maker.h"
 
 namespace vorlis {
@@ -200,6 +202,24 @@ void BuildPlan::Wire(const PlannedPart& from, PortName output, PlannedPart& to, 
     }
     links.push_back(*link);
     to.feeders.push_back(&from);
+}
+
+CenterOfMassCalculator BuildPlan::Weigh() const {
+    CenterOfMassCalculator scales;
+    for (const PlannedPart& part : parts) {
+        if (part.window != TypeWindow::Body) continue;
+        const auto& mass = part.GetObject().Require<MassDetail>();
+        scales.AddItem(
+            {part.detail.GetTransform().LocalPosition() + Point3(mass.GetCenterOfMassOffset(), 0), mass.GetMass()});
+    }
+    return scales;
+}
+
+void BuildPlan::Balance(PlannedPart& ballast, float x) const {
+    const CenterOfMassCalculator scales = Weigh();
+    const float moment = (x - scales.CalculateCenterOfMass().x) * scales.CalculateBuildMass();
+    Transform& place = ballast.detail.GetTransform();
+    place.SetXY(place.XY() + Point2(moment / ballast.GetObject().Require<MassDetail>().GetMass(), 0));
 }
 
 void BuildPlan::ArrangeNodes() const {

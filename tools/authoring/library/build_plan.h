@@ -15,6 +15,7 @@
 
 namespace vorlis {
 
+class CenterOfMassCalculator;
 class Detail;
 class Node;
 struct DetailInfo;
@@ -95,6 +96,9 @@ public:
     /// Throws for a port that does not exist and for a link that the node window would refuse.
     void Wire(const PlannedPart& from, PortName output, PlannedPart& to, PortName input);
 
+    /// Slides a body part along until the centre of mass is at `x`.
+    void Balance(PlannedPart& ballast, float x) const;
+
     /// What the designer would save, `allTextures` included.
     AircraftBuildData Build() const;
     std::string Json() const;
@@ -103,6 +107,7 @@ private:
     struct Workshop;
 
     PlannedPart& Add(const DetailInfo* entry, std::string_view name, TypeWindow window, Vector2 at);
+    CenterOfMassCalculator Weigh() const;
     /// Stands the nodes in columns, each to the right of those that feed it.
     void ArrangeNodes() const;
 

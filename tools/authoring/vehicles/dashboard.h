@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "node_grid.h"
+
+namespace vorlis {
+
+/// Lays out the control panel that the shipped vehicles share: the engine's controls at the bottom left in the order
+/// in which they are used, the instruments beside them, the stick and its switches at the right, and a card of
+/// instructions at the top. Each is a window part of its own, and they stay apart down to a 4:3 screen.
+class Dashboard {
+public:
+    /// Left to right, a gauge above a read-out in each.
+    enum class Bay { Left, Middle, Right };
+
+    struct EngineControls {
+        PlannedPart& pump;
+        PlannedPart& ignition;
+        PlannedPart& start;
+        PlannedPart& throttle;
+        PlannedPart& runningLamp;
+        PlannedPart& fireLamp;
+    };
+
+    /// `steering` names the window part of the stick and its switches.
+    Dashboard(BuildPlan& plan, std::string steering);
+
+    EngineControls AddEngineControls();
+    PlannedPart& AddGauge(Bay bay, const std::string& caption, float fullScale, bool redBand = false);
+    PlannedPart& AddReadout(Bay bay, const std::string& label);
+    PlannedPart& AddStick(const std::string& up, const std::string& down);
+    /// A card with a row for each, above the stick if there is one.
+    std::vector<PlannedPart*> AddSwitches(const std::vector<std::string>& captions);
+    /// Says how to start the engine, and then `lines`.
+    void AddHelp(const std::vector<std::string>& lines);
+
+private:
+    struct Group {
+        std::string name;
+        Color color;
+        int anchor = 0;
+    };
+
+    PlannedPart& Add(const Group& group, std::string_view part, Vector2 at);
+    PlannedPart& AddCard(const Group& group, Vector2 min, Vector2 max);
+    PlannedPart& AddCaption(const Group& group, std::string text, Vector2 at, float size = 1);
+
+    BuildPlan& plan;
+    Group engine;
+    Group instruments;
+    Group steering;
+    Group help;
+    float switchesBottom;
+};
+
+}  // namespace vorlis
