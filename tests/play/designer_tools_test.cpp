@@ -125,14 +125,10 @@ TEST_F(DesignerTools, TheGridSnapsADragAndLocksAndAxesHoldPartsBack) {
     designer.DragBetween({-1, 0}, {-0.88, 0.07});
     EXPECT_TRUE(StandsAt(plate, {-0.78, 0.12}, 1e-3));
 
-    designer.Tap(plate);
-    designer.Click("Tool_Lock");
-    designer.TapAt(emptyGround);
     designer.SelectArea({-3, -2}, {3, 3});
     fin.detail->moveAxis = MoveAxis::X;
     fin.detail->defPos = {0, 2};
     plate.detail->SetMoveBlock(true);
-    fin.detail->SetMoveBlock(false);
     designer.DragBetween({-1, 0}, {0, -1});
     EXPECT_TRUE(StandsAt(plate, {-0.78, 0.12}));
     EXPECT_TRUE(StandsAt(fin, {2, 2}));
@@ -251,6 +247,24 @@ TEST_F(DesignerTools, UndoTakesBackAMoveAndADeletionAndANewEditEndsRedo) {
     for (int tap = 0; tap < 60; ++tap) designer.Tap(fin);
     EXPECT_FALSE(history.CanGoForward());
     EXPECT_EQ(history.BackupCount(), 101);
+}
+
+TEST_F(DesignerTools, OneUndoBringsBackAllThatAnAreaSelectedAndDeleteTook) {
+    designer.SelectArea({-3, -2}, {3, 2});
+    designer.Click("Tool_Delete");
+    EXPECT_THAT(designer.Parts(), IsEmpty());
+    designer.Click("Designer_Undo");
+    EXPECT_EQ(designer.Parts().size(), 2u);
+}
+
+TEST_F(DesignerTools, ANewPartStaysUnderThePointerAcrossAPanel) {
+    const Vector2 row = designer.PointOn("Entries/Hull plate");
+    designer.Press(row);
+    for (const Vector2& point : {row + Vector2(87, 0), designer.PointOn("Tool_Recentre"), designer.OnScreen({0, 2})}) {
+        designer.MoveTo(point);
+    }
+    designer.Release();
+    EXPECT_TRUE(StandsAt(designer.Parts().back(), {0, 2}));
 }
 
 TEST_F(DesignerTools, AHiddenWindowKeepsItsSelectionAndItsView) {

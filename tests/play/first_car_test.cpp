@@ -50,7 +50,7 @@ protected:
         game.Click(anchor);
         game.Click("Placement/Panel_WindowPart");
         game.Enter("Window name", windowPart);
-        game.TapAt({0, -2.4});
+        game.TapAt({-2, 0});
         return control;
     }
 
@@ -63,9 +63,9 @@ protected:
         const auto wheels = {game.DragIn("DrivenWheel", {-1.4, -1}), game.DragIn("DrivenWheel", {1.4, -1})};
 
         game.Click("Designer_Panel");
-        const auto ignition = AddControl("Switch", {-3, -1.2}, "Anchor 1", "Engine");
-        const auto start = AddControl("Button", {-2, -1.2}, "Anchor 1", "Engine");
-        const auto gas = AddControl("Slider", {-0.5, -1}, "Anchor 3", "Driving");
+        const auto ignition = AddControl("Switch", {-6, -3}, "Anchor 1", "Engine");
+        const auto start = AddControl("Button", {-4.5, -3}, "Anchor 1", "Engine");
+        const auto gas = AddControl("Slider", {2, -2.5}, "Anchor 3", "Driving");
         game.Tap(gas);
         game.Enter("Selection/Node name", "Gas");
 

@@ -12,7 +12,6 @@
 #include "designers/window/metre_grid.h"
 #include "designers/window/select_detail_controller.h"
 #include "designers/window/spawn_detail_editor_controller.h"
-#include "designers/window/window_status_view.h"
 #include "engine/platform/screen.h"
 #include "nodes/panels/change_name_node_controller.h"
 
@@ -24,8 +23,8 @@ constexpr float gridOpacity = 0.06f;
 constexpr Color nodeGround = Color::Hex(0x1f2c3b);
 
 /// At this size the whole of the standard screen lies between the spawn list and the selection's panels.
-constexpr float panelViewSize = 3.5f;
-constexpr Point2 panelViewCentre{0.62, -0.05};
+constexpr float panelViewSize = 7;
+constexpr Point2 panelViewCentre{1.24, 0.66};
 
 /// The size that shows as much across as `size` does at 16:9.
 float Widened(float size) {
@@ -43,7 +42,7 @@ void AddGrid(Scene& scene) {
 void BindNodeName(const PartWindow& window, NodeUiBuilderController& panels) {
     auto& renamer = window.root.Add<ChangeNameNodeControllerUi>();
     renamer.nodeUiBuilderController = &panels;
-    BindRenameField(renamer, window.root.Require<WindowStatusView>().nodeNameRow->Require<InputField>());
+    BindRenameField(renamer, window.selectionPanel.Content().Find("Node name")->Require<InputField>());
     window.controllers.selectDetailController->changeNameNodeController = &renamer;
 }
 

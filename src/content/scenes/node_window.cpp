@@ -29,7 +29,7 @@ void AddControls(const NodeWindow& window) {
     const Ui screen = Ui::OnScreen(window.root.GetScene(), "Node controls");
     screen.GetObject().SetParent(&window.root);
 
-    const Ui bar = screen.AddBar("Node bar").Pin(Spot::BottomRight);
+    const Ui bar = screen.AddBar("Node bar").Pin(Spot::BottomRight).Floating();
     bar.AddNote("Nodes_Hint").Width(hintWidth);
     BindRenameField(window.renamer, bar.AddField("Node name", "Nodes_NameHint").Width(nameWidth));
     bar.AddButton("Nodes_Disconnect", [&wiring = window.wiring] { wiring.TryDisConnect(); });

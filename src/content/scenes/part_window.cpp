@@ -113,7 +113,8 @@ void AddDragTools(const PartWindow& window, const IToggle& moveSwitch) {
     mover->backUpController = controllers.backUpController;
     mover->gridToggle = &window.grid;
     mover->toggleMove = &moveSwitch;
-    window.root.Add<InterfaceDragGuard>(*mover, *controllers.spawnDetailEditorController);
+    controllers.interfaceDragGuard =
+        &window.root.Add<InterfaceDragGuard>(*mover, *controllers.spawnDetailEditorController);
 
     auto* area = controllers.selectAreaController = &window.root.Add<SelectAreaController>();
     area->AreaTransObj = &window.root.AddChild("Selection area", SelectionRectangle);
@@ -186,7 +187,10 @@ void AddStatus(const DesignerFrame& frame, const PartWindow& window, const Ui& s
     status.selectionTitle = window.selectionPanel.AddHeading(Verbatim("")).Named("Title");
     status.selectionTools = &selectionTools.GetRect();
     if (window.kind != PartWindowKind::Map) {
-        status.nodeNameRow = &window.selectionPanel.AddField("Node name", "Tool_NodeName").GetObject();
+        const Ui row = window.selectionPanel.AddRow("Node");
+        row.AddLabel("Tool_Node");
+        row.AddField("Node name", "Tool_NodeName");
+        status.nodeNameRow = &row.GetObject();
     }
 
     const Placed<Text> hint = window.screen.AddNote(Verbatim("")).Named("Hint").Height(hintHeight);

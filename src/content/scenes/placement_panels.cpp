@@ -16,8 +16,8 @@ namespace vorlis {
 namespace {
 
 /// At this scale the reference screen is the standard screen of a control panel.
-constexpr float pixelsPerUnit = 250;
-constexpr float lineThickness = 0.02f;
+constexpr float pixelsPerUnit = 125;
+constexpr float lineThickness = 0.04f;
 constexpr Vector2 legendMark{16, 3};
 
 /// The keypad of anchors, from the top left.

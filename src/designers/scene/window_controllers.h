@@ -19,6 +19,7 @@ class DuplicateDetailsController;
 class EditChanckGeneratorController;
 class ForegroundSortingOrderController;
 class ImportTexturesController;
+class InterfaceDragGuard;
 class LayerChangeController;
 class MeshEditController;
 class MoveDetailController;
@@ -37,6 +38,7 @@ struct WindowControllers : Component {
     SpawnDetailEditorController* spawnDetailEditorController = nullptr;
     BackUpController* backUpController = nullptr;
     MoveDetailController* moveDetailController = nullptr;
+    InterfaceDragGuard* interfaceDragGuard = nullptr;
     SelectAreaController* selectAreaController = nullptr;
     LayerChangeController* layerChangeController = nullptr;
     TransformToolsController* transformToolsController = nullptr;

@@ -12,6 +12,7 @@
 #include "designers/readouts/description_window_controller.h"
 #include "designers/saving/save_map_controller.h"
 #include "designers/tools/add_point_controller.h"
+#include "designers/tools/interface_drag_guard.h"
 #include "designers/tools/mesh_edit_controller.h"
 #include "designers/tools/move_detail_controller.h"
 #include "designers/tools/select_area_controller.h"
@@ -41,6 +42,7 @@ void StartSharedTools(const WindowControllers& window) {
 
 /// A part that is spawned in this frame is in the list by the time it is to be moved.
 void UpdatePicking(const WindowControllers& window) {
+    window.interfaceDragGuard->UpdateStatus();
     window.spawnDetailEditorController->UpdateStatus();
     window.moveDetailController->MoveDetails();
     window.selectAreaController->UpdateMoveArea();

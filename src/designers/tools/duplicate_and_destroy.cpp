@@ -22,10 +22,16 @@ void DuplicateDetailsController::DuplicateDetails(std::span<const std::unique_pt
 }
 
 void DestroyDetailsController::DestroySelectDetails() const {
-    backUpController->MakeBackup(true);
-    const std::vector<Transform*> doomed = TransformsOf(selectDetailController->GetOnlySelectedDetailItemInEditor());
+    const std::vector<DetailItemInEditor> doomed = selectDetailController->GetOnlySelectedDetailItemInEditor();
+    if (doomed.empty()) {
+        backUpController->MakeBackup(true);
+    } else {
+        // Undo restores the last snapshot but one, and after an area selection that would hold only one of the parts.
+        backUpController->MakeBackup(doomed, true);
+        backUpController->MakeBackup(doomed, true);
+    }
     selectDetailController->UnselectAll();
-    for (const Transform* transform : doomed) spawnDetailEditorController->RemoveDetail(*transform);
+    for (const DetailItemInEditor& item : doomed) spawnDetailEditorController->RemoveDetail(*item.transform);
     layerChangeController->NormalizePositions();
 }
 

@@ -52,7 +52,7 @@ void WindowStatusView::OfferNodeName() {
 const char* WindowStatusView::HintKey() const {
     if (window.spawnDetailEditorController->GetTotalCountDetail() == 0) return "Designer_HintEmpty";
     if (window.selectDetailController->GetSelectedDetailCount() == 0) return "Designer_HintSelect";
-    return "Designer_HintSelected";
+    return offeredNode ? "Designer_HintNode" : "Designer_HintSelected";
 }
 
 }  // namespace vorlis
