@@ -1,5 +1,6 @@
 #include "support/node_rig.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "content/catalogue/game_catalogue.h"
@@ -119,6 +120,18 @@ const DetailInfo& FindPart(const ResourceLoader& catalogue, std::string_view nam
     if (const DetailInfo* entry = catalogue.GetDetailInfoWorld(name)) return *entry;
     if (const DetailInfo* entry = catalogue.GetDetailInfoUi(name)) return *entry;
     throw std::logic_error("The catalogue has no part " + std::string(name));
+}
+
+std::vector<std::string> PartsWithNodes(const Driver& driver) {
+    std::vector<std::string> names;
+    const auto consider = [&](const DetailInfo& entry) {
+        Object& part = driver.GetScene().AddObject(entry.nameDetailSave, entry.detailTemplateEditor);
+        if (part.Get<Node>()) names.push_back(entry.nameDetailSave);
+        part.SetActive(false);
+    };
+    std::ranges::for_each(GameCatalogue().detailInfoWorld, consider);
+    std::ranges::for_each(GameCatalogue().detailInfoUi, consider);
+    return names;
 }
 
 float& Output(const Node& node, PortName output) {

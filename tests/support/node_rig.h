@@ -74,6 +74,9 @@ private:
 int PortId(const Node& node, TypePortNodeDirection direction, PortName name);
 const DetailInfo& FindPart(const ResourceLoader& catalogue, std::string_view name);
 
+/// The catalogue names of the parts that carry a node.
+std::vector<std::string> PartsWithNodes(const Driver& driver);
+
 /// The value in an output's cell; a test may also write it, to drain a store.
 float& Output(const Node& node, PortName output);
 

@@ -1,4 +1,5 @@
 #include "content/catalogue/families.h"
+#include "content/templates/paint.h"
 #include "core/widgets/joystick.h"
 #include "engine/render/pictures.h"
 #include "engine/ui/button.h"
@@ -20,9 +21,6 @@
 namespace vorlis {
 namespace {
 
-constexpr Color amber = Color::Hex(0xffb020);
-constexpr Color green = Color::Hex(0x58e08a);
-constexpr Color red = Color::Hex(0xe2483d);
 constexpr Color steel = Color::Hex(0xc9d2dc);
 
 /// A canvas in front of the part's pictures.
@@ -56,7 +54,7 @@ ClickSound AddClick(PartBuilder& part, std::string_view clip) {
 void PushButton(PartBuilder& part) {
     constexpr float diameter = 0.8f;
     part.Circle(diameter / 2).Icon("icons/button").Piece("panel/button_base");
-    SpriteRenderer& cap = part.Tinted("panel/button_cap", red);
+    SpriteRenderer& cap = part.Tinted("panel/button_cap", paint::red);
     auto& node = part.Add<ButtonNode>();
     if (!part.InWorld()) return;
 
@@ -92,7 +90,7 @@ PartDefinition PanelSlider(Direction direction) {
         if (!upright) face.GetTransform().SetLocalAngle(-90);
         AddImage(face, "Slot", "panel/slider_track");
         RectTransform& track = RectOf(face.AddChild("Track")).SetSize({size.x, travel});
-        Image& handle = AddImage(track.GetObject(), "Handle", "panel/slider_handle", amber);
+        Image& handle = AddImage(track.GetObject(), "Handle", "panel/slider_handle", paint::amber);
         handle.GetRect().SetAnchors({0.5f, 0}, {0.5f, 0});
         PaintHandle(part, handle);
         auto& node = part.Add<SimpleSliderNode>();
@@ -127,7 +125,7 @@ void Stick(PartBuilder& part) {
 
 void Lamp(PartBuilder& part) {
     part.Circle(0.16f).Icon("icons/lamp").Piece("panel/lamp_bezel");
-    SpriteRenderer& glass = part.Tinted("panel/lamp_glass", green);
+    SpriteRenderer& glass = part.Tinted("panel/lamp_glass", paint::green);
     if (part.InWorld()) glass.material = std::make_shared<Material>("glow");
     part.Add<BulbNode>().spriteRenderer = &glass;
 }
@@ -136,7 +134,7 @@ void ReadOut(PartBuilder& part) {
     const Vector2 window{1.62f, 0.3f};
     part.Picture("panel/readout_bezel").Box({1.9f, 0.44f}).Icon("icons/readout").NeverMirrored();
     auto& digits = AddFace(part, window).Add<Text>("0", TextStyle{.font = Font::Bold, .fontSize = 0.21f});
-    digits.color = green;
+    digits.color = paint::green;
     digits.blocksPointer = false;
 
     auto& node = part.Add<LEDdisplayNode>();
@@ -148,7 +146,7 @@ PartDefinition Gauge(std::string_view dial, std::string_view icon) {
     return [dial, icon](PartBuilder& part) {
         constexpr float halfScale = 135;  // degrees on either side of straight up
         part.Circle(0.7f).Icon(icon).Piece(dial);
-        Transform& needle = part.Tinted("panel/gauge_needle", amber).GetTransform();
+        Transform& needle = part.Tinted("panel/gauge_needle", paint::amber).GetTransform();
         needle.SetLocalAngle(halfScale);
         part.Piece("panel/gauge_cap");
 

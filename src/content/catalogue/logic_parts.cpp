@@ -1,4 +1,5 @@
 #include "content/catalogue/families.h"
+#include "content/templates/paint.h"
 #include "engine/render/pictures.h"
 #include "nodes/logic/logical_abs_node.h"
 #include "nodes/logic/logical_clamp_node.h"
@@ -31,8 +32,8 @@ PartDefinition Gate(std::string_view picture, TypeLogicalOperation operation) {
     return [picture, operation](PartBuilder& part) {
         auto& gate = AddChip<LogicalNode>(part, picture);
         gate.typeLogicalOperation = operation;
-        gate.colorTrue = Color::Hex(0x58e08a);
-        gate.colorFalse = Color::Hex(0xe2483d);
+        gate.colorTrue = paint::green;
+        gate.colorFalse = paint::red;
         const auto addLamp = [&](Vector2 at) {
             SpriteRenderer& lamp = part.FreePiece("logic/lamp", at);
             lamp.color = gate.colorFalse;

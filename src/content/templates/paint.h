@@ -7,6 +7,7 @@ namespace vorlis::paint {
 
 inline constexpr Color cream = Color::Hex(0xf2f0e8);
 inline constexpr Color red = Color::Hex(0xe2483d);
+inline constexpr Color green = Color::Hex(0x58e08a);
 inline constexpr Color blue = Color::Hex(0x2f5fa8);
 inline constexpr Color amber = Color::Hex(0xffb020);
 inline constexpr Color glass = Color::Hex(0x9fd4f5);

@@ -25,6 +25,7 @@ class BulbNode : public NodeOf<BulbNodeData> {
 public:
     SpriteRenderer* spriteRenderer = nullptr;
 
+    /// Without a stored record a lamp looks for a value below its threshold, unlike a new record.
     BulbNode() { settings.moreThan = false; }
 
     void NodeStart() override { Light(false); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/math/scalar.h"
 #include "engine/render/debug_draw.h"
 #include "engine/ui/text.h"
@@ -56,8 +58,8 @@ void LEDdisplayNode::FillPanel(NodePanel& panel) {
 std::string LEDdisplayNode::Reading() const {
     if (settings.UseActive && !inputValueActive.On()) return "";
     const double hundredths = RoundHalfEven(100.0 * (inputValue * settings.MultiplierValue));
-    const std::string number = FormatNumber(hundredths == 0 ? 0 : static_cast<float>(hundredths / 100));
-    return settings.UseStrValue ? settings.StrValue + " " + number : number;
+    const std::string number = FormatNumber(static_cast<float>(hundredths / 100));
+    return settings.UseStrValue ? fmt::format("{0} {1}", settings.StrValue, number) : number;
 }
 
 void LEDdisplayNode::MarkWidth() const {

@@ -43,19 +43,19 @@ void RoundIndicatorNode::FillPanel(NodePanel& panel) {
     panel.NumberField("Final Degree", &Data::FinalDegree, settings.FinalDegree, fullTurn);
     panel.Switch("Clockwise", &Data::Clockwise, settings.Clockwise);
     panel.Switch("Smooth Movement", &Data::SmoothMovement, settings.SmoothMovement);
-    InputField& multiplier = panel.NumberField("Multiplier", &Data::Multiplier, 1, 1);
+    InputField& inputField_Multiplier = panel.NumberField("Multiplier", &Data::Multiplier, 1, 1);
 
     NodeUiBuilder& builder = panel.Line().Builder();
-    InputField& approximateValue = builder.AddFloat("Approximate Value", 1);
+    InputField& inputField_ApproximateValue = builder.AddFloat("Approximate Value", 1);
     builder.AddButton("Calculate Multiplier",
-                      [&] { CalculateApproximateValueMultiplier(approximateValue, multiplier); });
+                      [&] { CalculateApproximateValueMultiplier(inputField_ApproximateValue, inputField_Multiplier); });
     panel.Description("Standard sensitivity\nvalue from 0 to 1");
 }
 
-void RoundIndicatorNode::CalculateApproximateValueMultiplier(const InputField& approximateValue,
-                                                             InputField& multiplier) {
-    const float inverse = 1 / CustomParser::ParseInputField(approximateValue, 1);
-    multiplier.SetText(FormatNumber(std::isfinite(inverse) ? inverse : 1));
+void RoundIndicatorNode::CalculateApproximateValueMultiplier(const InputField& inputField_ApproximateValue,
+                                                             InputField& inputField_Multiplier) {
+    const float inverse = 1 / CustomParser::ParseInputField(inputField_ApproximateValue, 1);
+    inputField_Multiplier.SetText(FormatNumber(std::isfinite(inverse) ? inverse : 1));
 }
 
 }  // namespace vorlis

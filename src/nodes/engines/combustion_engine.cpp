@@ -13,7 +13,7 @@ namespace {
 
 constexpr float healthToStart = 0.5f;
 constexpr float pitchRiseAtFullGas = 0.2f;
-constexpr float gasPitchLag = 2.5f;  // seconds
+constexpr float gasPitchLag = 2.5f;  ///< seconds
 constexpr float secondsOfFuelThatFeedAFire = 0.5f;
 
 }  // namespace

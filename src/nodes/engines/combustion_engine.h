@@ -35,9 +35,6 @@ public:
     void NodeStart() override;
 
 protected:
-    /// At or below this health an engine is a wreck.
-    static constexpr float wreckHealth = 0.01f;
-
     CombustionEngine() : HealthNode({.kind = TypeNode::Engine}) {}
 
     /// Whether fuel is burning, which it also is while a start is failing.

@@ -9,7 +9,7 @@ namespace vorlis {
 
 namespace {
 
-constexpr float wreckHealth = 0.1f;
+constexpr float burntOutHealth = 0.1f;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void EngineStarterNode::NodeStart() {
 }
 
 void EngineStarterNode::NodeUpdate() {
-    if (!Survives(wreckHealth)) return;
+    if (!Survives(burntOutHealth)) return;
 
     float power = outputStarter;
     if (IsCranking()) {

@@ -14,9 +14,10 @@ namespace {
 
 constexpr float gasToStart = 0.8f;
 constexpr float boostThirst = 1.5f;
-constexpr float goodFlareTime = 3;    // seconds
-constexpr float failedFlareTime = 2;  // seconds
-constexpr float flareFallSpeed = 5;   // times its rise
+constexpr int flareSteps = 50;  ///< up, and as many down
+constexpr float goodFlareTime = 3;    ///< seconds
+constexpr float failedFlareTime = 2;  ///< seconds
+constexpr float flareFallSpeed = 5;   ///< times its rise
 
 }  // namespace
 
@@ -107,16 +108,16 @@ void ReactiveEngineNode::Push() {
 }
 
 Routine ReactiveEngineNode::FlareUp(float riseTime) {
-    float level = 0;
-    while (level < 1) {
-        co_await NextFrame();
-        level = MoveTowards(level, 1, GetClock().FrameTime() / riseTime);
-        ShowFlame(level);
-    }
-    while (level > 0) {
-        co_await NextFrame();
-        level = MoveTowards(level, 0, flareFallSpeed * GetClock().FrameTime() / riseTime);
-        ShowFlame(level);
+    // A step can be shorter than a frame, so what one wait overruns is taken off the next.
+    float wait = 0;
+    for (int step = 1; step <= 2 * flareSteps; ++step) {
+        const bool rising = step <= flareSteps;
+        ShowFlame(static_cast<float>(rising ? step : 2 * flareSteps - step) / flareSteps);
+        wait += riseTime / flareSteps / (rising ? 1 : flareFallSpeed);
+        while (wait > 0) {
+            co_await NextFrame();
+            wait -= GetClock().FrameTime();
+        }
     }
 }
 

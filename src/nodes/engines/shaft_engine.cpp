@@ -10,7 +10,7 @@ namespace vorlis {
 
 namespace {
 
-constexpr float dryFuelLevel = 0.05f;  // litres
+constexpr float dryFuelLevel = 0.05f;  ///< litres
 constexpr float gasToStart = 0.2f;
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 constexpr float bandHalfWidth = 0.15f;
 constexpr float lowerEdgeEfficiency = 0.6f;
 constexpr float stalledEfficiency = 0.1f;
-constexpr float pitchLag = 1.0f / 15;  // seconds
+constexpr float pitchLag = 1.0f / 15;  ///< seconds
 
 float Efficiency(float compressor, float low, float high) {
     if (compressor < low) return lowerEdgeEfficiency * InverseLerp(0, low, compressor);

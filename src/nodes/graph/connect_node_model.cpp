@@ -50,15 +50,11 @@ bool ConnectNodeModel::KindsMayBeLinked(const ConnectNodeItemsData& link) {
 }
 
 bool ConnectNodeModel::CheckingForFreePort(const ConnectNodeItemsData& link, Links links) {
-    if (!KindsMayBeLinked(link)) {
-        return false;
-    }
+    if (!KindsMayBeLinked(link)) return false;
     const auto sharesInput = [&](const ConnectNodeItemsData& other) {
         return other.InputAddress() == link.InputAddress();
     };
-    if (Lists(GameStaticSettings::multyConnect, link.outputTypePort)) {
-        return std::ranges::none_of(links, sharesInput);
-    }
+    if (Lists(GameStaticSettings::multyConnect, link.outputTypePort)) return std::ranges::none_of(links, sharesInput);
     const MultyConnectPairsItem pair{link.outputTypePort, link.inputTypeNode};
     if (Lists(GameStaticSettings::smartConnectPairsItems, pair)) {
         return std::ranges::none_of(links, [&](const ConnectNodeItemsData& other) {

@@ -12,6 +12,9 @@ public:
     void NodeInit(int order) override;
 
 protected:
+    /// Most types that give out before their health is quite gone do so here.
+    static constexpr float wreckHealth = 0.01f;
+
     using Node::Node;
 
     /// From 1 for a whole part to 0 for a wreck.
@@ -25,10 +28,10 @@ protected:
     virtual void OnDeath() {}
 
     OutputPort outputHealth{*this, "Health"};
+    bool death = false;  ///< never cleared; a type that dies by a rule of its own sets it in place of `Survives`
 
 private:
     HealthSystem* healthSystem = nullptr;  ///< a part in the designer may have none
-    bool death = false;
 };
 
 }  // namespace vorlis

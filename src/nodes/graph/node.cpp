@@ -30,9 +30,7 @@ Port::Port(Node& node, std::string_view label, TypeNode valueType, TypePortNodeD
 void Node::NodeInit(int order) {
     nodeOrder = order;
     for (const auto* ports : {&inputs, &outputs}) {
-        for (Port* port : *ports) {
-            port->cell = std::make_shared<ValuePortNode>();
-        }
+        for (Port* port : *ports) port->cell = std::make_shared<ValuePortNode>();
     }
 }
 
@@ -69,9 +67,7 @@ Object& Node::CreateUiNode(NodeUiBuilder& nodeUiBuilder, Vector2 spawnPos) {
 }
 
 std::unique_ptr<NodeData> Node::GetNodeData() const {
-    if (form) {
-        return form->Read();
-    }
+    if (form) return form->Read();
     std::unique_ptr<NodeData> record = CloneRecord(Settings());
     record->nodeOrder = nodeOrder;
     return record;
@@ -83,9 +79,7 @@ void Node::SetNodeDataUi(const NodeData& nodeData) {
     } else if (!nodeData.nodeName.empty()) {
         SetNodeName(nodeData.nodeName);
     }
-    if (form) {
-        form->Show(nodeData);
-    }
+    if (form) form->Show(nodeData);
 }
 
 const std::vector<Port*>& Node::Ports(TypePortNodeDirection direction) const {
@@ -102,9 +96,7 @@ void Node::SetNodeName(std::string newNameNode) {
 }
 
 void Node::SetNodeName(const NodeData& nodeData) {
-    if (!nodeData.nodeName.empty()) {
-        ShowName(nodeData.nodeName, nodeData.nodeName);
-    }
+    if (!nodeData.nodeName.empty()) ShowName(nodeData.nodeName, nodeData.nodeName);
 }
 
 std::string Node::GetCurrentNodeName() const {
@@ -117,9 +109,7 @@ void Node::FillPanel(NodePanel& panel) {
 
 void Node::ShowName(std::string name, std::string_view title) {
     customeName = std::move(name);
-    if (form) {
-        form->Rename(customeName, title);
-    }
+    if (form) form->Rename(customeName, title);
 }
 
 }  // namespace vorlis

@@ -100,9 +100,7 @@ public:
     using Data = Stored;
 
     void SetNodeData(const NodeData* nodeData) final {
-        if (const auto* own = dynamic_cast<const Data*>(nodeData)) {
-            settings = *own;
-        }
+        if (const auto* own = dynamic_cast<const Data*>(nodeData)) settings = *own;
     }
 
 protected:

@@ -24,8 +24,8 @@ public:
 
     Port(const Port&) = delete;
 
-    operator float() const { return cell->value; }
-    float Value() const { return cell->value; }
+    operator float() const { return Value(); }
+    float Value() const { return cell->GetValue(); }
 
     /// The value as a switch.
     bool On() const { return Value() > switchLevel; }
@@ -33,7 +33,7 @@ public:
     float Clamped(float low = 0, float high = 1) const { return std::min(std::max(low, Value()), high); }
 
     Port& operator=(float value) {
-        cell->value = value;
+        cell->SetValue(value);
         return *this;
     }
     Port& operator=(const Port& other) { return *this = other.Value(); }

@@ -1,6 +1,7 @@
 #include "nodes/instruments/airplane_auto_pilot_node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/game_static_settings.h"
 #include "engine/math/scalar.h"
@@ -11,15 +12,19 @@
 namespace vorlis {
 namespace {
 
-constexpr float brokenHealth = 0.01f;
 constexpr float deadZone = 0.1f;
 constexpr float neutralRoll = 0.5f;
+
+/// What is not a number counts as centred, rather than as the stick held hard over.
+float Axis(const Port& input) {
+    return std::isnan(input.Value()) ? 0 : input.Clamped(-1, 1);
+}
 
 }  // namespace
 
 void AirplaneAutoPilotNode::NodeUpdate() {
-    if (PublishHealth() <= brokenHealth) return;
-    const Vector2 stick(inputValueJoystickX.Clamped(-1, 1), inputValueJoystickY.Clamped(-1, 1));
+    if (PublishHealth() <= wreckHealth) return;
+    const Vector2 stick(Axis(inputValueJoystickX), Axis(inputValueJoystickY));
     if (std::abs(stick.x) <= deadZone && std::abs(stick.y) <= deadZone) return;
     outputRollValue = RollTowards(stick);
 

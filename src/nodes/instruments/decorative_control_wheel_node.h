@@ -19,7 +19,7 @@ public:
     Transform* handleTrans = nullptr;
     float maxMoveAngle = 0;  ///< to either side
 
-    DecorativeControlWheelNode() : NodeOf({.kind = TypeNode::Value, .storedTitle = StoredTitle::Numbered}) {}
+    DecorativeControlWheelNode() : NodeOf({.storedTitle = StoredTitle::Numbered}) {}
 
     void NodeUpdate() override;
 

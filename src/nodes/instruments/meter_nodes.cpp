@@ -14,13 +14,19 @@ void SimpleVariometerNode::NodeFixedUpdate() {
     const double altitude = airplaneTransform->LocalPosition().y;
     if (stepsSinceSample == stepsPerSample) {
         outputValue = static_cast<float>(altitude - previousAltitude) / (stepsPerSample * Clock::stepLength);
+        outputHealth = previousHealth;
         stepsSinceSample = 0;
     }
     if (stepsSinceSample == 0) {
-        if (!Survives()) return;
         previousAltitude = altitude;
+        previousHealth = Health();
+        death = death || previousHealth <= 0;
     }
-    ++stepsSinceSample;
+    if (death) {
+        outputHealth = 0;
+    } else {
+        ++stepsSinceSample;
+    }
 }
 
 void SimpleVariometerNode::FillPanel(NodePanel& panel) {
@@ -32,10 +38,10 @@ void SpeedTrackerNode::SetRigidbody2D(Rigidbody2D& rigidbody2D) {
 }
 
 void SpeedTrackerNode::NodeUpdate() {
-    constexpr float brokenHealth = 0.01f;
     constexpr float kmhPerMetreASecond = 3.6f;
-    if (PublishHealth() > brokenHealth)
+    if (PublishHealth() > wreckHealth) {
         outputSpeedValue = airplaneRb2->Speed() * (settings.kmh ? kmhPerMetreASecond : 1);
+    }
 }
 
 void SpeedTrackerNode::FillPanel(NodePanel& panel) {

@@ -9,7 +9,7 @@ struct SimpleAltimeterNodeData : RecordClass<SimpleAltimeterNodeData, NodeData> 
 /// Measures the build's height above sea level.
 class SimpleAltimeterNode : public NodeOf<SimpleAltimeterNodeData, BodySensorNode> {
 public:
-    SimpleAltimeterNode() : NodeOf({.kind = TypeNode::Value, .reportsStrayInputs = true}) {}
+    SimpleAltimeterNode() : NodeOf({.reportsStrayInputs = true}) {}
 
     void NodeUpdate() override;
 
@@ -23,7 +23,7 @@ struct SimpleVariometerNodeData : RecordClass<SimpleVariometerNodeData, NodeData
 class SimpleVariometerNode : public NodeOf<SimpleVariometerNodeData, BodySensorNode> {
 public:
     SimpleVariometerNode()
-        : NodeOf({.kind = TypeNode::Value, .storedTitle = StoredTitle::Numbered, .reportsStrayInputs = true}) {}
+        : NodeOf({.storedTitle = StoredTitle::Numbered, .reportsStrayInputs = true}) {}
 
     /// The build moves only in physics steps, so counting those keeps a steady climb steady at any frame rate.
     void NodeFixedUpdate() override;
@@ -33,6 +33,7 @@ private:
 
     OutputPort outputValue{*this, "Value"};
     double previousAltitude = 0;
+    float previousHealth = 0;  ///< a sample reports the health that it began with
     int stepsSinceSample = 0;
 };
 
@@ -48,8 +49,6 @@ struct SpeedTrackerNodeData : RecordClass<SpeedTrackerNodeData, NodeData> {
 /// Measures the build's speed, in kilometres an hour or metres a second.
 class SpeedTrackerNode : public NodeOf<SpeedTrackerNodeData, HealthNode>, public IUseBuildRb2 {
 public:
-    SpeedTrackerNode() : NodeOf({.kind = TypeNode::Value}) {}
-
     void SetRigidbody2D(Rigidbody2D& rigidbody2D) override;
     void NodeUpdate() override;
 
@@ -72,7 +71,7 @@ struct DegreeMeterNodeData : RecordClass<DegreeMeterNodeData, NodeData> {
 /// Measures the build's turn from 0 to 360 degrees, or that negated.
 class DegreeMeterNode : public NodeOf<DegreeMeterNodeData, BodySensorNode> {
 public:
-    DegreeMeterNode() : NodeOf({.kind = TypeNode::Value, .reportsStrayInputs = true}) {}
+    DegreeMeterNode() : NodeOf({.reportsStrayInputs = true}) {}
 
     void NodeUpdate() override;
 

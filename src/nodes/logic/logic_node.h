@@ -9,9 +9,7 @@ namespace vorlis {
 class LogicNode : public HealthNode {
 public:
     void NodeUpdate() final {
-        if (Survives()) {
-            outputValue = Compute();
-        }
+        if (Survives()) outputValue = Compute();
     }
 
 protected:

@@ -23,21 +23,11 @@ void LogicalCounterNode::FillPanel(NodePanel& panel) {
 }
 
 float LogicalCounterNode::Compute() {
-    if (Rises(inputValuePlus, plusActive)) {
-        currentValue += settings.step;
-    }
-    if (Rises(inputValueMinus, minusActive)) {
-        currentValue -= settings.step;
-    }
-    if (settings.useMaxValue) {
-        currentValue = std::min(currentValue, settings.maxValue);
-    }
-    if (settings.useMinValue) {
-        currentValue = std::max(currentValue, settings.minValue);
-    }
-    if (inputValueReset.On()) {
-        currentValue = settings.startValue;
-    }
+    if (Rises(inputValuePlus, plusActive)) currentValue += settings.step;
+    if (Rises(inputValueMinus, minusActive)) currentValue -= settings.step;
+    if (settings.useMaxValue) currentValue = std::min(currentValue, settings.maxValue);
+    if (settings.useMinValue) currentValue = std::max(currentValue, settings.minValue);
+    if (inputValueReset.On()) currentValue = settings.startValue;
     return currentValue;
 }
 

@@ -5,12 +5,8 @@
 namespace vorlis {
 
 float LogicalLerpNode::GetInterpolatedValue(float input) const {
-    if (input <= settings.inputMin) {
-        return settings.valueA;
-    }
-    if (input >= settings.inputMax) {
-        return settings.valueB;
-    }
+    if (input <= settings.inputMin) return settings.valueA;
+    if (input >= settings.inputMax) return settings.valueB;
     const float share = (input - settings.inputMin) / (settings.inputMax - settings.inputMin);
     return settings.valueA + share * (settings.valueB - settings.valueA);
 }

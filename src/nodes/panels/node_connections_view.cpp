@@ -1,7 +1,10 @@
 #include "nodes/panels/node_connections_view.h"
 
+#include <fmt/format.h>
+
 #include "core/catalogue/resource_loader.h"
 #include "core/console/console_log.h"
+#include "engine/platform/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -35,6 +38,7 @@ void NodeConnectionsView::UpdateLinesPosition() {
         } else if (line.objLine->IsActive()) {
             line.objLine->SetActive(false);
             ConsoleLog::WriteLogError("Connection failed", "NodeConnectionsView");
+            LogError(fmt::format("The link from node {} to node {} has lost a port button", links[i].outputNodeOrder, links[i].inputNodeOrder));
         }
     }
 }

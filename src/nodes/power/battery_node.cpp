@@ -5,21 +5,16 @@
 
 namespace vorlis {
 
-namespace {
-
-constexpr float wreckHealth = 0.01f;
-
-}  // namespace
 
 void BatteryNode::NodeUpdate() {
-    if (wrecked) return;
+    if (death) return;
 
     if (outputBattery != maxAcaumulatorCapacity) {
         outputBattery = Clamp(outputBattery + inputGenerator * GetClock().DeltaTime(), 0.0f, maxAcaumulatorCapacity);
         inputGenerator = 0;
     }
-    wrecked = PublishHealth() < wreckHealth;
-    if (wrecked) outputBattery = 0;
+    death = PublishHealth() < wreckHealth;
+    if (death) outputBattery = 0;
     outputCapacity = outputBattery;
 }
 

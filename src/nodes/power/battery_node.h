@@ -22,7 +22,6 @@ private:
     InputPort inputGenerator{*this, "Generator", TypeNode::Generator};  ///< Ah a second
     OutputPort outputBattery{*this, "Electricity", TypeNode::Battery};
     OutputPort outputCapacity{*this, "Capacity"};
-    bool wrecked = false;
 };
 
 }  // namespace vorlis

@@ -11,7 +11,7 @@ void AirplanePropellerNode::NodeFixedUpdate() {
     const Vector2 forwards = screwTransform->Right() * (airplaneTrans->LocalScale().x > 0 ? 1.0f : -1.0f);
     Push(forwards * (FullPitchForce() * pitch * airResistanceCurve.Evaluate(pitch)));
 
-    propellerCenterTrans->Rotate({currentRPM * propellerRotateSpeedMultiplier * Clock::stepLength, 0, 0});
+    propellerCenterTrans->Rotate({currentRPM * propellerRotateSpeedMultiplier * GetClock().DeltaTime(), 0, 0});
     SetTone(pitch);
     outputRPMValue = currentRPM;
 }

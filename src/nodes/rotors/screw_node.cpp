@@ -12,7 +12,7 @@
 namespace vorlis {
 namespace {
 
-constexpr float thinnestAir = 0.22f;  // blades get no grip at this density
+constexpr float thinnestAir = 0.22f;  ///< blades get no grip at this density
 constexpr float mostGrip = 2;
 constexpr float tonePerPitch = 0.2f;
 
@@ -33,11 +33,11 @@ void ScrewNode::NodeStart() {
 }
 
 void ScrewNode::Spin(float power, float coasting) {
-    // Logic parts can feed the shaft anything, and not-a-number would stay in the speed for good.
+    // A hand-edited save can link anything to the shaft, and not-a-number would stay in the speed for good.
     currentEnginePower = UsablePower(Clamp(power, 0.0f, std::numeric_limits<float>::max()), maxEnginePower);
     const float target = maxRPM * (currentEnginePower / maxEnginePower);
     const float rate = maxRPM / timeToMaxRPM / (currentRPM > target ? coasting : 1);
-    currentRPM = MoveTowards(currentRPM, target, rate * Clock::stepLength);
+    currentRPM = MoveTowards(currentRPM, target, rate * GetClock().DeltaTime());
 
     proximityAudioCamera->SetVolume(currentRPM / maxRPM);
     if (blur) blur->color.a = Clamp01(currentRPM / maxRPM);

@@ -8,7 +8,6 @@ namespace vorlis {
 
 namespace {
 
-constexpr float wreckHealth = 0.01f;
 constexpr float degreesPerSecondPerTurnover = 5;
 
 }  // namespace

@@ -5,18 +5,18 @@ namespace vorlis {
 namespace {
 
 constexpr float leakingHealth = 0.95f;
-constexpr float wreckHealth = 0.05f;
-constexpr float worstLeak = 0.5f;  // litres a second
+constexpr float burstHealth = 0.05f;
+constexpr float worstLeak = 0.5f;  ///< litres a second
 
 }  // namespace
 
 float TankNode::Leak(float litres, float warningHealth) {
     const float health = PublishHealth();
     outputLeakage = health < warningHealth ? 1 : 0;
-    if (spilled || health >= leakingHealth) return litres;
+    if (death || health >= leakingHealth) return litres;
 
-    spilled = health < wreckHealth;
-    return spilled ? 0 : litres - (1 - health) * worstLeak * GetClock().DeltaTime();
+    death = health < burstHealth;
+    return death ? 0 : litres - (1 - health) * worstLeak * GetClock().DeltaTime();
 }
 
 }  // namespace vorlis

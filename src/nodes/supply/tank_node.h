@@ -18,7 +18,6 @@ protected:
 
 private:
     OutputPort outputLeakage{*this, "Leakage"};
-    bool spilled = false;
 };
 
 }  // namespace vorlis

@@ -4,20 +4,15 @@
 #include "engine/render/animator.h"
 
 namespace vorlis {
-namespace {
-
-constexpr float brokenHealth = 0.01f;
-
-}  // namespace
 
 void SimpleChassisNode::NodeUpdate() {
-    if (PublishHealth() <= brokenHealth) return OnDeath();
+    if (PublishHealth() <= wreckHealth) return OnDeath();
     wheelJoint2D->useMotor = inputBrake.On();
     SetWheelSimulated(!IsBuildFlipping());
 }
 
 void SimpleAnimChassisNode::NodeUpdate() {
-    if (PublishHealth() <= brokenHealth) return OnDeath();
+    if (PublishHealth() <= wreckHealth) return OnDeath();
     if (IsBuildFlipping()) return SetWheelSimulated(false);
 
     animator->SetBool(landingFlag, inputActive.On());
@@ -27,7 +22,8 @@ void SimpleAnimChassisNode::NodeUpdate() {
 }
 
 void SimpleAnimChassisNode::OnAnimationComplete() {
-    if (!wheelJoint2D || Health() <= brokenHealth) return;
+    // Wrecked gear may have fallen off, and its joint would snatch the build towards it.
+    if (!wheelJoint2D || Health() <= wreckHealth) return;
     wheelJoint2D->SetEnabled(true);
     SetWheelSimulated(!IsBuildFlipping());
 }

@@ -23,7 +23,7 @@ void EleronNode::NodeStart() {
 }
 
 void EleronNode::NodeUpdate() {
-    if (Health() <= FlightSurface::brokenHealth) return;
+    if (Health() <= wreckHealth) return;
     const float roll = inputRoll.Clamped();
     eleron->SetLocalAngle(settings.multiplierEleronAngle * maxAngle * (2 * roll - 1));
     eleronPhysicsSystem->SetRollValue(roll);

@@ -1,13 +1,13 @@
 #include "nodes/surfaces/flap_node.h"
 
 #include "core/game_static_settings.h"
-#include "parts/flight/flight_surface.h"
+#include "engine/scene/transform.h"
 
 namespace vorlis {
 
 void FlapNode::NodeUpdate() {
-    if (Survives(FlightSurface::brokenHealth))
-        flap->SetLocalAngle(inputValue.Clamped() * GameStaticSettings::MaxAngleFlap);
+    if (!Survives(wreckHealth)) return;
+    flap->SetLocalAngle(inputValue.Clamped() * GameStaticSettings::MaxAngleFlap);
 }
 
 }  // namespace vorlis

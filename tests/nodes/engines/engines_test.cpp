@@ -192,7 +192,7 @@ TEST(JetEngine, FlaresAsItStartsThenShowsItsAfterburnerUntilItIsWrecked) {
         bench.driver.RunSeconds(seconds);
         return bench.Shown("Nozzle", "_FlameCuttingEnd");
     };
-    EXPECT_NEAR(flameAfter(1.5), 0.5, 0.02);
+    EXPECT_FLOAT_EQ(flameAfter(1.5), 0.5f) << "the 25th of its 50 steps";
     EXPECT_NEAR(flameAfter(1.8), 0.5, 0.07);  // it falls by 0.033 a frame
     EXPECT_EQ(flameAfter(1), 0);
     boost = 1;

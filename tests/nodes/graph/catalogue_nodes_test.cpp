@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "content/catalogue/game_catalogue.h"
 #include "content/theme/ui.h"
 #include "core/catalogue/resource_loader.h"
 #include "core/localization/localization_manager.h"
@@ -107,19 +106,6 @@ const std::map<std::string, std::string> savedShapes{
     {"SimpleVariometerNode", "Value | | Health, Value | SimpleVariometerNodeData"},
     {"SpeedTrackerNode", "Value | | Health, Speed | SpeedTrackerNodeData kmh"},
 };
-
-/// The catalogue names of the parts that carry a node.
-std::vector<std::string> PartsWithNodes(const Driver& driver) {
-    std::vector<std::string> names;
-    const auto consider = [&](const DetailInfo& entry) {
-        Object& part = driver.GetScene().AddObject(entry.nameDetailSave, entry.detailTemplateEditor);
-        if (part.Get<Node>()) names.push_back(entry.nameDetailSave);
-        part.SetActive(false);
-    };
-    std::ranges::for_each(GameCatalogue().detailInfoWorld, consider);
-    std::ranges::for_each(GameCatalogue().detailInfoUi, consider);
-    return names;
-}
 
 std::string TextOf(const NodeData& record) {
     return JsonDataSerializer::SerializeToJsonString(record);

@@ -55,6 +55,25 @@ TEST(SimpleVariometerNode, ReadsASteadyClimbSteadilyAtAnyFrameRate) {
     }
 }
 
+TEST(SimpleVariometerNode, ReportsTheHealthThatASampleBeganWithAndStopsWhenWrecked) {
+    FlightRig rig;
+    const Node& variometer = rig.Add("Variometer");
+    rig.Start();
+    rig.driver.RunSeconds(0.1);
+    NodeRig::SetHealth(variometer, 0.5f);
+    for (const float health : {0.0f, 1.0f, 0.5f}) {
+        EXPECT_FLOAT_EQ(Output(variometer, "Health"), health);
+        rig.driver.RunSeconds(0.2);
+    }
+
+    NodeRig::SetHealth(variometer, 0);
+    rig.driver.RunSeconds(0.2);
+    rig.Body().velocity = {0, 3};
+    rig.driver.RunSeconds(1);
+    EXPECT_EQ(Output(variometer, "Health"), 0);
+    EXPECT_NEAR(Output(variometer, "Value"), 0, 1e-3);
+}
+
 TEST(DecorativeControlWheelNode, LeansWithItsValue) {
     struct Case {
         float value;
@@ -84,7 +103,7 @@ TEST(AirplaneAutoPilotNode, RollsTowardsTheStickAndHoldsInTheDeadZone) {
     float& y = rig.Feed(autopilot, "Joystick Y");
     rig.Start();
     for (const Case& test : {Case{{0, 1}, 0, 1, 0}, Case{{1, 0}, 0, 1, 0.5}, Case{{1, 0}, 22.5, 1, 0.75},
-                             Case{{0.05, 0.08}, 0, 1, 0.75}, Case{{1, 0}, 337.5, 1, 0.25}, Case{{5, 1}, 45, 1, 0.5},
+                             Case{{0.05, 0.08}, 0, 1, 0.75}, Case{{NAN, NAN}, 0, 1, 0.75}, Case{{1, 0}, 337.5, 1, 0.25}, Case{{5, 1}, 45, 1, 0.5},
                              Case{{-1, 0}, 0, -1, 0.5}, Case{{0, 1}, 0, -1, 0}, Case{{-1, -1}, 0, -1, 1}}) {
         x = test.stick.x;
         y = test.stick.y;

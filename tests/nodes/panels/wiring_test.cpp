@@ -92,7 +92,7 @@ TEST_F(Wiring, ReloadsStoredLinksAndKeepsThoseWithAMissingEndUntilThePurge) {
     ASSERT_EQ(Links().size(), 3U);
     EXPECT_EQ(Links()[2].inputPortButton, sum.GetButtonByData(1, in));
     EXPECT_EQ(Links()[2].outputPortButton, toggle.GetButtonByData(0, out));
-    EXPECT_EQ(driver.TakeErrors().size(), 4U) << "each missing end, and each line that cannot be drawn";
+    EXPECT_EQ(driver.TakeErrors().size(), 6U) << "each missing end, and each undrawn line in the console and the log";
     EXPECT_TRUE(driver.LogContains("The dependency of the node could not be established"));
     EXPECT_TRUE(driver.LogContains("Connection failed"));
 

@@ -147,6 +147,10 @@ TEST(SimpleAnimChassisNode, LetsTheBuildDownAndStandsItUpAgainOnlyOnceTheLegIsOu
     EXPECT_NEAR(rig.Position().y, FlightRig::groundLevel + 1.5, 0.03);
 }
 
+TEST(SimpleChassisNode, LoadsFromTheRecordClassThatNothingWrites) {
+    EXPECT_TRUE(CreateRecord("SimpleChassisNodeData"));
+}
+
 TEST(WheelNode, OnlyRetractableGearScalesItsAxleOffset) {
     for (const char* part : {"GearFixed", "GearRetractable"}) {
         FlightRig rig;
