@@ -38,7 +38,8 @@ public:
 private:
     void FillPanel(NodePanel& panel) override;
     /// Writes the multiplier at which the largest expected input reaches the end of the scale.
-    static void CalculateApproximateValueMultiplier(const InputField& inputField_ApproximateValue, InputField& inputField_Multiplier);
+    static void CalculateApproximateValueMultiplier(const InputField& inputField_ApproximateValue,
+                                                    InputField& inputField_Multiplier);
 
     InputPort inputValue{*this, "Value"};
 };

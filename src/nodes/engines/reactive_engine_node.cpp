@@ -14,7 +14,7 @@ namespace {
 
 constexpr float gasToStart = 0.8f;
 constexpr float boostThirst = 1.5f;
-constexpr int flareSteps = 50;  ///< up, and as many down
+constexpr int flareSteps = 50;        ///< up, and as many down
 constexpr float goodFlareTime = 3;    ///< seconds
 constexpr float failedFlareTime = 2;  ///< seconds
 constexpr float flareFallSpeed = 5;   ///< times its rise

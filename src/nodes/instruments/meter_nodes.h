@@ -22,8 +22,7 @@ struct SimpleVariometerNodeData : RecordClass<SimpleVariometerNodeData, NodeData
 /// Measures the build's climb in metres a second, five times a second.
 class SimpleVariometerNode : public NodeOf<SimpleVariometerNodeData, BodySensorNode> {
 public:
-    SimpleVariometerNode()
-        : NodeOf({.storedTitle = StoredTitle::Numbered, .reportsStrayInputs = true}) {}
+    SimpleVariometerNode() : NodeOf({.storedTitle = StoredTitle::Numbered, .reportsStrayInputs = true}) {}
 
     /// The build moves only in physics steps, so counting those keeps a steady climb steady at any frame rate.
     void NodeFixedUpdate() override;

@@ -38,7 +38,8 @@ void NodeConnectionsView::UpdateLinesPosition() {
         } else if (line.objLine->IsActive()) {
             line.objLine->SetActive(false);
             ConsoleLog::WriteLogError("Connection failed", "NodeConnectionsView");
-            LogError(fmt::format("The link from node {} to node {} has lost a port button", links[i].outputNodeOrder, links[i].inputNodeOrder));
+            LogError(fmt::format("The link from node {} to node {} has lost a port button", links[i].outputNodeOrder,
+                                 links[i].inputNodeOrder));
         }
     }
 }

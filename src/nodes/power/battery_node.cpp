@@ -5,7 +5,6 @@
 
 namespace vorlis {
 
-
 void BatteryNode::NodeUpdate() {
     if (death) return;
 

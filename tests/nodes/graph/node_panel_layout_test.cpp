@@ -54,12 +54,14 @@ const std::map<std::string, std::string> layouts{
     {"LogicalNode",
      "< Range Min[1] Range Max[1] < Range Min[1] Range Max[1] > - > Value True[1] Value False[0] - Indication[on] "
      "'A B C\n0 0 #\n~0 1 #\n1 0 #\n1 1 #'"},
-    {"MathNode", "< Use Custom Value[off] Custom Value[1] < Use Custom Value[off] Custom Value[1] > - > 'A ~ B = C\n# ~ # = #'"},
+    {"MathNode",
+     "< Use Custom Value[off] Custom Value[1] < Use Custom Value[off] Custom Value[1] > - > 'A ~ B = C\n# ~ # = #'"},
     {"EngineNode", "< < < < < < > > > > > " + shaftEngineFigures},
     {"CarEngineNode", "< < < < < < > > > > > " + shaftEngineFigures},
     {"EngineStarterNode", "< < > > > 'Max Kw: #\nTime To Max Kw: #/s\nElectricity: #Ah/s'"},
     {"ReactiveEngineNode",
-     "< < < < < < > > > > > 'Fuel Cons: #L/min\nColling Cons: #\nStarter Kw: #\nMax RPM: #\nMax Force: #H\nMax Temp: # C'"},
+     "< < < < < < > > > > > 'Fuel Cons: #L/min\nColling Cons: #\nStarter Kw: #\nMax RPM: #\nMax Force: #H\nMax Temp: # "
+     "C'"},
     {"TurboshaftEngine", "< < < < < < < > > > > > > > > " + shaftEngineFigures},
     {"HelicopterEngineReducerNode", "< < < > > > 'A + B = C'"},
     {"SimpleHeliScrewHelpNode", "< > Direction Left[on]"},
@@ -86,9 +88,9 @@ const std::map<std::string, std::string> layouts{
 
 /// The classes whose stored name comes back with the node's order after it.
 const std::set<std::string> numberedTitles{
-    "LEDdisplayNode", "LogicalValueNode", "LogicalAbsNode", "LogicalClampNode", "LogicalLerpNode", "LogicalMoreThanNode",
-    "LogicalifElseNode", "LogicalCounterNode", "MathNode", "FuelGeneratorNode", "GeneratorNode",
-    "DecorativeControlWheelNode", "SimpleVariometerNode"};
+    "LEDdisplayNode",      "LogicalValueNode",           "LogicalAbsNode",      "LogicalClampNode", "LogicalLerpNode",
+    "LogicalMoreThanNode", "LogicalifElseNode",          "LogicalCounterNode",  "MathNode",         "FuelGeneratorNode",
+    "GeneratorNode",       "DecorativeControlWheelNode", "SimpleVariometerNode"};
 
 std::string Describe(const Object& block) {
     if (block.name == "Input") return "<";
@@ -109,7 +111,8 @@ std::string LayoutOf(const Object& panel) {
     constexpr std::size_t colourAndTitle = 2;
     const Object& blocks = panel.Child(0);
     std::string layout = Describe(blocks.Child(colourAndTitle));
-    for (std::size_t i = colourAndTitle + 1; i < blocks.Children().size(); ++i) layout += " " + Describe(blocks.Child(i));
+    for (std::size_t i = colourAndTitle + 1; i < blocks.Children().size(); ++i)
+        layout += " " + Describe(blocks.Child(i));
     return layout;
 }
 

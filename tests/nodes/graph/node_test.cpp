@@ -40,8 +40,9 @@ TEST(Node, ReportsAnInputItLacksUnlessItsTypeIgnoresLinks) {
         const char* part;
         int id;
         bool reported;
-    } cases[]{{"Abs", 0, false}, {"Abs", 1, true}, {"Abs", -1, true}, {"Constant", 0, true}, {"Button", 0, false},
-    {"Radiator", 0, true}, {"Altimeter", 0, true}, {"Variometer", 0, true}, {"AngleMeter", 0, true}, {"SpeedMeter", 0, false}, {"OilTank", 0, false}};
+    } cases[]{{"Abs", 0, false},       {"Abs", 1, true},         {"Abs", -1, true},      {"Constant", 0, true},
+              {"Button", 0, false},    {"Radiator", 0, true},    {"Altimeter", 0, true}, {"Variometer", 0, true},
+              {"AngleMeter", 0, true}, {"SpeedMeter", 0, false}, {"OilTank", 0, false}};
     for (const auto& c : cases) {
         rig.Feed(rig.Add(c.part), c.id);
         const std::vector<std::string> errors = rig.driver.TakeErrors();

@@ -102,9 +102,10 @@ TEST(AirplaneAutoPilotNode, RollsTowardsTheStickAndHoldsInTheDeadZone) {
     float& x = rig.Feed(autopilot, "Joystick X");
     float& y = rig.Feed(autopilot, "Joystick Y");
     rig.Start();
-    for (const Case& test : {Case{{0, 1}, 0, 1, 0}, Case{{1, 0}, 0, 1, 0.5}, Case{{1, 0}, 22.5, 1, 0.75},
-                             Case{{0.05, 0.08}, 0, 1, 0.75}, Case{{NAN, NAN}, 0, 1, 0.75}, Case{{1, 0}, 337.5, 1, 0.25}, Case{{5, 1}, 45, 1, 0.5},
-                             Case{{-1, 0}, 0, -1, 0.5}, Case{{0, 1}, 0, -1, 0}, Case{{-1, -1}, 0, -1, 1}}) {
+    for (const Case& test :
+         {Case{{0, 1}, 0, 1, 0}, Case{{1, 0}, 0, 1, 0.5}, Case{{1, 0}, 22.5, 1, 0.75}, Case{{0.05, 0.08}, 0, 1, 0.75},
+          Case{{NAN, NAN}, 0, 1, 0.75}, Case{{1, 0}, 337.5, 1, 0.25}, Case{{5, 1}, 45, 1, 0.5},
+          Case{{-1, 0}, 0, -1, 0.5}, Case{{0, 1}, 0, -1, 0}, Case{{-1, -1}, 0, -1, 1}}) {
         x = test.stick.x;
         y = test.stick.y;
         rig.BodyTransform().SetLocalScale({test.facing, 1, 1});
