@@ -46,7 +46,6 @@ void Dress(BuildPlan& plan) {
 }
 
 void DesignBuggy(BuildPlan& plan) {
-    constexpr float wheelColumn = driveColumn + 2.6f;
     const PowerPlant plant{.engine = plan.Body("CarEngine", {-1.4f, 0.42f}),
                            .tank = plan.Body("FuelTankSmall", {1.2f, 0.02f}),
                            .pump = plan.Body("FuelPump", {0.6f, -0.26f}),
@@ -56,7 +55,8 @@ void DesignBuggy(BuildPlan& plan) {
                            .starter = plan.Body("Starter", {-1.8f, 0.02f})};
     PlannedPart& fan = plan.Body("CoolingFan", {-0.7f, 0.64f});
     plan.Body("Pilot", {0.02f, 0.5f});
-    plan.Body("ControlWheel", {0.42f, 0.05f}).Size(0.8f).NameNode("Gear lever").NodeAt({-10.3f, 4.6f});
+    PlannedPart& lever = plan.Body("ControlWheel", {0.42f, 0.05f}).Size(0.8f);
+    PlannedPart& generator = plan.Body("Generator", {-1.15f, -0.12f});
 
     Dashboard dashboard(plan, "Driving");
     Rack rack(plan, {-0.5f, -0.13f}, 4);
@@ -66,20 +66,25 @@ void DesignBuggy(BuildPlan& plan) {
     AddInstruments(plan, dashboard, rack, 100);
 
     // The wheels run free at idle, or the buggy would never stand still.
-    PlannedPart& clutch = rack.Comparator({"Clutch", driveColumn, 4.2f}, 1700, 1, 0);
-    plan.Wire(plant.engine, "RPM", clutch, "Value");
+    PlannedPart& clutch = rack.Comparator({"Clutch", supplyColumn, steeringTop + 2}, 0.03f, 1, 0);
+    plan.Wire(controls.throttle, "Value", clutch, "Value");
     const std::vector<PlannedPart*> switches = dashboard.AddSwitches({"REVERSE", "BRAKE"});
-    Pin(*switches[0], {"Reverse", driveColumn + 1.2f, 0.4f}).Settings<NodeToggleSwitchData>().Flip = true;
-    Pin(*switches[1], {"Brake", driveColumn + 1.2f, 1.9f});
+    const PlannedPart& brake = Pin(*switches[1], {"Brake", supplyColumn, steeringTop - 1.6f});
+    const PlannedPart& forwards = Pin(*switches[0], {"Reverse", supplyColumn, steeringTop - 3.2f});
+    forwards.Settings<NodeToggleSwitchData>().Flip = true;
+    plan.Wire(forwards, "Value", Pin(lever, {"Gear lever", engineColumn, steeringTop - 4.4f}), "Value");
 
     Dress(plan);
-    for (PlannedPart* wheel : {&Pin(plan.Body("DrivenWheel", {1.6f, -0.48f}), {"Front wheel", wheelColumn, 8}),
-                               &Pin(plan.Body("DrivenWheel", {-1.65f, -0.48f}), {"Rear wheel", wheelColumn, 6})}) {
-        plan.Wire(plant.engine, "Kw", *wheel, "Kw");
-        plan.Wire(clutch, "Value", *wheel, "Clutch");
-        plan.Wire(*switches[1], "Value", *wheel, "Brake");
-        plan.Wire(*switches[0], "Value", *wheel, "Direction");
-    }
+    const auto addWheel = [&](float x, const NodeSpot& spot) {
+        PlannedPart& wheel = Pin(plan.Body("DrivenWheel", {x, -0.48f}), spot);
+        plan.Wire(plant.engine, "Kw", wheel, "Kw");
+        plan.Wire(clutch, "Value", wheel, "Clutch");
+        plan.Wire(brake, "Value", wheel, "Brake");
+        plan.Wire(forwards, "Value", wheel, "Direction");
+    };
+    addWheel(1.6f, {"Front wheel", driveColumn, steeringTop - 0.8f});
+    addWheel(-1.65f, {"Rear wheel", driveColumn, steeringTop - 2.8f});
+    ConnectGenerator(plan, generator, plant);
 
     dashboard.AddHelp({"THROTTLE sets your speed. BRAKE stops you and holds you on a hill.",
                        "REVERSE drives backwards, and Flip turns you round."});

@@ -107,7 +107,7 @@ PlannedPart& Dashboard::AddStick(const std::string& up, const std::string& down)
 }
 
 std::vector<PlannedPart*> Dashboard::AddSwitches(const std::vector<std::string>& captions) {
-    constexpr float width = 1.62f;
+    constexpr float width = 1.5f;
     constexpr float rowHeight = 0.7f;
     constexpr float padding = 0.07f;
     const float top = switchesBottom + rowHeight * static_cast<float>(captions.size()) + 2 * padding;
@@ -116,8 +116,8 @@ std::vector<PlannedPart*> Dashboard::AddSwitches(const std::vector<std::string>&
     std::vector<PlannedPart*> switches;
     float y = top - padding - rowHeight / 2;
     for (const std::string& caption : captions) {
-        AddCaption(steering, caption, {side - 1.07f, y});
-        switches.push_back(&Add(steering, "Switch", {side - 0.35f, y}).Size({0.9f, 0.76f}));
+        AddCaption(steering, caption, {side - 1.02f, y});
+        switches.push_back(&Add(steering, "Switch", {side - 0.31f, y}).Size({0.9f, 0.76f}));
         y -= rowHeight;
     }
     return switches;

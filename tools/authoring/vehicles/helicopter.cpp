@@ -14,7 +14,7 @@ constexpr float mastX = 0;
 /// Low enough for the engine never to overheat, and still all that the rotor can take.
 constexpr float fullGas = 0.78f;
 /// The blade pitch that carries the helicopter's weight at that gas.
-constexpr float hoverPitch = 0.665f;
+constexpr float hoverPitch = 0.671f;
 
 void Dress(BuildPlan& plan) {
     Skin skin(plan, yellow, paint::red);
@@ -41,7 +41,7 @@ void Dress(BuildPlan& plan) {
 
 /// Feeds the compressor a little more than the engine's own speed, which is where it works best.
 void ConnectCompressor(BuildPlan& plan, Rack& rack, PlannedPart& engine) {
-    PlannedPart& pitch = rack.WithConstant("Divide", {"Compressor", supplyColumn + 0.9f, gasTop - 0.9f}, 9000);
+    PlannedPart& pitch = rack.WithConstant("Divide", {"Compressor", engineColumn, gasTop - 1.6f}, 9000);
     plan.Wire(engine, "RPM", pitch, "Value A");
     plan.Wire(pitch, "Value C", engine, "Compressor Pitch");
 }
@@ -53,7 +53,7 @@ const PlannedPart& AddLift(BuildPlan& plan, Rack& rack, const PlannedPart& stick
     PlannedPart& wanted = rack.Mapper({"Climb wanted", -3.3f, top}, {-1, 1}, {-fastestClimb, fastestClimb});
     PlannedPart& lacking = rack.Add("Subtract", {"Climb lacking", -1.7f, top});
     PlannedPart& pitch =
-        rack.Mapper({"Blade pitch", 3.1f, top - 0.4f}, {-2.5f, 2.5f}, {hoverPitch - 0.45f, hoverPitch + 0.45f});
+        rack.Mapper({"Blade pitch", 3.1f, top - 1.2f}, {-2.5f, 2.5f}, {hoverPitch - 0.45f, hoverPitch + 0.45f});
     plan.Wire(stick, "Y", wanted, "Value");
     plan.Wire(wanted, "Value", lacking, "Value A");
     plan.Wire(variometer, "Value", lacking, "Value B");
@@ -74,7 +74,7 @@ const PlannedPart& AddBalance(BuildPlan& plan, Rack& rack, const PlannedPart& st
     constexpr float lower = top - 3.4f;
     const PlannedPart& angle = rack.Add("AngleMeter", {"Angle meter", -4.3f, lower - 0.6f});
     angle.Settings<DegreeMeterNodeData>().flipValue = false;
-    PlannedPart& wrap = rack.Comparator({"Past 180", -3.3f, lower - 2}, 180, 360, 0);
+    PlannedPart& wrap = rack.Comparator({"Past half a turn", -3.3f, lower - 2}, 180, 360, 0);
     plan.Wire(angle, "Angle", wrap, "Value");
     const PlannedPart& tilt = Combine(plan, rack.Add("Subtract", {"Tilt", -2.3f, lower}), angle, wrap);
 
@@ -89,7 +89,7 @@ const PlannedPart& AddBalance(BuildPlan& plan, Rack& rack, const PlannedPart& st
     PlannedPart& wanted = rack.Mapper({"Lean wanted", -3.3f, top}, {-1, 1}, {-steepestLean, steepestLean});
     plan.Wire(stick, "X", wanted, "Value");
     const PlannedPart& error = Combine(plan, rack.Add("Add", {"Tilt error", -0.2f, top}), wanted, tilt);
-    const PlannedPart& sum = Combine(plan, rack.Add("Add", {"Correction", 2.9f, top - 1}), error, damping);
+    const PlannedPart& sum = Combine(plan, rack.Add("Add", {"Correction", 2.9f, top - 1.2f}), error, damping);
     PlannedPart& roll = rack.Mapper({"Rotor tilt", 3.9f, top - 1}, {-30, 30}, {0, 1});
     plan.Wire(sum, "Value C", roll, "Value");
     return roll;
@@ -107,6 +107,7 @@ void DesignHelicopter(BuildPlan& plan) {
                            .starter = plan.Body("Starter", {-0.95f, 0.68f})};
     PlannedPart& gearbox = plan.Body("Gearbox", {mastX, 1.12f});
     PlannedPart& fan = plan.Body("CoolingFan", {-1.05f, 0.2f});
+    PlannedPart& generator = plan.Body("Generator", {0.52f, 1.02f});
     plan.Body("Pilot", {1.15f, 0.02f}).Size(1.1f);
 
     Dashboard dashboard(plan, "Flight");
@@ -119,6 +120,7 @@ void DesignHelicopter(BuildPlan& plan) {
 
     plan.Wire(plant.engine, "Kw", Pin(gearbox, {"Gearbox", driveColumn, 5.2f}), "Engine A");
     plan.Wire(plant.oilFilter, "Oil", gearbox, "Oil");
+    ConnectGenerator(plan, generator, plant);
     plan.Wire(gearbox, "Engine C", Pin(rotor, {"Main rotor", 5, -1}), "Engine kW");
 
     const PlannedPart& stick = Pin(dashboard.AddStick("CLIMB", "SINK"), {"Stick", -4.3f, steeringTop - 1.2f});
@@ -138,7 +140,7 @@ void DesignHelicopter(BuildPlan& plan) {
 ShippedSave Helicopter() {
     return Vehicle("Helicopter",
                    "A rescue helicopter whose logic chips keep it level. Let go of the stick and it hovers.",
-                   DesignHelicopter);
+                   DesignHelicopter, 2);
 }
 
 }  // namespace vorlis

@@ -33,23 +33,27 @@ void Dress(BuildPlan& plan) {
     skin.Fairing("WingLarge", {-1, -0.34f}).Turn(0.8f).Paint(paint::cream).Paint(navy, 1);
 }
 
-/// A jet engine only lights at nearly full gas, so the start button stands in for the throttle until it has.
-void ConnectGas(BuildPlan& plan, Rack& rack, const Dashboard::EngineControls& controls, PlannedPart& engine) {
-    constexpr float tickOver = 0.004f;
-    PlannedPart& idle = rack.Mapper({"Idle to full", supplyColumn, gasTop}, {0, 1}, {tickOver, 1});
-    PlannedPart& gas = rack.Add("IfElse", {"Gas, once lit", supplyColumn + 0.9f, gasTop - 0.6f});
-    plan.Wire(controls.throttle, "Value", idle, "Value");
+/// A jet engine only lights at nearly full gas, so the start button stands in for the throttle until it has. With the
+/// flaps down it idles fast enough for a glide that is safe to land from.
+void ConnectGas(BuildPlan& plan, Rack& rack, const Dashboard::EngineControls& controls, const PlannedPart& flaps,
+                PlannedPart& engine) {
+    PlannedPart& idle = rack.Comparator({"Idle", sourceColumn, gasTop - 1.7f}, 0.5f, 0.06f, 0.003f);
+    PlannedPart& sum = rack.Add("Add", {"Throttle and idle", supplyColumn, gasTop});
+    PlannedPart& gas = rack.Add("IfElse", {"Gas, once lit", engineColumn, gasTop - 1.4f});
+    plan.Wire(flaps, "Value", idle, "Value");
+    plan.Wire(controls.throttle, "Value", sum, "Value A");
+    plan.Wire(idle, "Value", sum, "Value B");
     plan.Wire(engine, "Work", gas, "Status");
-    plan.Wire(idle, "Value", gas, "Value A");
+    plan.Wire(sum, "Value C", gas, "Value A");
     plan.Wire(controls.start, "Value", gas, "Value B");
     plan.Wire(gas, "Value C", engine, "Gas Value");
 }
 
 void AddSteering(BuildPlan& plan, Dashboard& dashboard, Rack& rack, PlannedPart& elevator) {
-    PlannedPart& stick = Pin(dashboard.AddStick("CLIMB", "DIVE"), {"Stick", -1.7f, steeringTop - 2});
+    PlannedPart& stick = Pin(dashboard.AddStick("CLIMB", "DIVE"), {"Stick", sourceColumn, steeringTop - 2});
     stick.Settings<SimpleJoystickNodeData>().sprung = false;
     // An autopilot gives no command for a centred stick, which would leave the elevator hard up.
-    PlannedPart& level = rack.WithConstant("Add", {"Level at rest", -0.6f, steeringTop + 0.6f}, 0.25f);
+    PlannedPart& level = rack.WithConstant("Add", {"Level at rest", supplyColumn, steeringTop + 0.6f}, 0.25f);
     PlannedPart& autopilot = rack.Add("Autopilot", {"Autopilot", engineColumn, steeringTop - 2});
     plan.Wire(stick, "X", level, "Value A");
     plan.Wire(level, "Value C", autopilot, "Joystick X");
@@ -77,7 +81,6 @@ void DesignJet(BuildPlan& plan) {
     Dashboard dashboard(plan, "Flight");
     Rack rack(plan, {0.8f, 0.35f}, 4);
     const Dashboard::EngineControls controls = ConnectPowerPlant(plan, dashboard, plant);
-    ConnectGas(plan, rack, controls, plant.engine);
     AddInstruments(plan, dashboard, rack, 1000);
 
     Dress(plan);
@@ -85,9 +88,10 @@ void DesignJet(BuildPlan& plan) {
     AddSteering(plan, dashboard, rack, plan.Body("Aileron", {-4.5f, 0.3f}).Size({1.3f, 1}).Paint(gold));
 
     const std::vector<PlannedPart*> switches = dashboard.AddSwitches({"BOOST", "FLAPS", "GEAR", "BRAKE"});
-    plan.Wire(Pin(*switches[0], {"Boost", supplyColumn, gasTop - 3}), "Value", plant.engine, "Boost Value");
-    plan.Wire(Pin(*switches[1], {"Flaps", switchColumn, 2.6f}), "Value", Pin(flap, {"Flap", switchColumn + 1.2f, 2.6f}),
-              "Active");
+    plan.Wire(Pin(*switches[0], {"Boost", supplyColumn, gasTop - 3.3f}), "Value", plant.engine, "Boost Value");
+    const PlannedPart& flaps = Pin(*switches[1], {"Flaps", sourceColumn - 1.1f, gasTop - 3.4f});
+    plan.Wire(flaps, "Value", Pin(flap, {"Flap", sourceColumn, gasTop - 4.2f}), "Active");
+    ConnectGas(plan, rack, controls, flaps, plant.engine);
     Pin(*switches[2], {"Gear", switchColumn, 0.8f}).Settings<NodeToggleSwitchData>().StartSwitchPosition = true;
     Pin(*switches[3], {"Brake", switchColumn, -0.8f});
     for (PlannedPart* gear : {&Pin(noseGear, {"Nose gear", switchColumn + 1.2f, 0.8f}),

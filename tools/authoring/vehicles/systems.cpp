@@ -8,10 +8,8 @@ namespace {
 
 using enum Dashboard::Bay;
 
-constexpr float sourceColumn = supplyColumn - 1.1f;
-
 void ConnectSupplies(BuildPlan& plan, const PowerPlant& plant, const Dashboard::EngineControls& controls) {
-    Pin(plant.engine, {"Engine", engineColumn, 2.6f});
+    Pin(plant.engine, {"Engine", engineColumn, 2});
 
     plan.Wire(Pin(plant.tank, {"Fuel tank", sourceColumn, 9.6f}), "Fuel Wire", plant.pump, "Fuel Wire");
     plan.Wire(Pin(controls.pump, {"Pump", sourceColumn, 7.2f}), "Value", plant.pump, "Active");
@@ -23,7 +21,7 @@ void ConnectSupplies(BuildPlan& plan, const PowerPlant& plant, const Dashboard::
     plan.Wire(Pin(plant.battery, {"Battery", sourceColumn, 3.1f}), "Electricity", plant.pump, "Electricity");
     plan.Wire(plant.battery, "Electricity", plant.starter, "Electricity");
     plan.Wire(Pin(controls.start, {"Start", sourceColumn, 1}), "Value", plant.starter, "Active");
-    plan.Wire(Pin(plant.starter, {"Starter", supplyColumn, 1.8f}), "Kw", plant.engine, "Starter");
+    plan.Wire(Pin(plant.starter, {"Starter", supplyColumn, 1.95f}), "Kw", plant.engine, "Starter");
 
     plan.Wire(Pin(controls.ignition, {"Ignition", sourceColumn, -0.6f}), "Value", plant.engine, "Work Value");
     Pin(controls.throttle, {"Throttle", sourceColumn, gasTop});
@@ -37,11 +35,11 @@ void ConnectEngineInstruments(BuildPlan& plan, Dashboard& dashboard, const Power
         plan.Wire(plant.engine, port, Pin(display, spot), "Value");
     };
     controls.runningLamp.Settings<BulbNodeData>().multiplier = 2 * runningRpm;
-    show("RPM", controls.runningLamp, {"Running lamp", driveColumn, 1.7f});
-    show("RPM", dashboard.AddGauge(Middle, "RPM", rating.maxRPM), {"RPM gauge", driveColumn, -0.1f});
+    show("RPM", controls.runningLamp, {"Running lamp", driveColumn, 1.3f});
+    show("RPM", dashboard.AddGauge(Middle, "RPM", rating.maxRPM), {"RPM gauge", driveColumn, -0.5f});
     show("Temperature", dashboard.AddGauge(Right, "TEMP", rating.maxTemperature, true),
-         {"Heat gauge", driveColumn, -3.2f});
-    show("Fire", controls.fireLamp, {"Fire lamp", driveColumn - 0.8f, -4.4f});
+         {"Heat gauge", driveColumn, -3.6f});
+    show("Fire", controls.fireLamp, {"Fire lamp", driveColumn, -6.7f});
     plan.Wire(plant.tank, "Fuel", Pin(dashboard.AddReadout(Right, "FUEL"), {"Fuel left", supplyColumn, 9.9f}), "Value");
 }
 
@@ -64,6 +62,12 @@ void ConnectFan(BuildPlan& plan, PlannedPart& fan, const PowerPlant& plant, cons
     plan.Wire(plant.battery, "Electricity", fan, "Electricity");
     plan.Wire(ignition, "Value", fan, "Active");
     plan.Wire(Pin(fan, {"Cooling fan", supplyColumn, coolerTop}), "Colling", plant.engine, "Colling");
+}
+
+void ConnectGenerator(BuildPlan& plan, PlannedPart& generator, const PowerPlant& plant) {
+    plan.Wire(plant.engine, "Kw", Pin(generator, {"Generator", driveColumn, 8.6f}), "Kw");
+    plan.Wire(plant.engine, "RPM", generator, "Active");
+    plan.Wire(generator, "Ah", plant.battery, "Generator");
 }
 
 PlannedPart& AddInstruments(BuildPlan& plan, Dashboard& dashboard, Rack& rack, float topSpeed) {

@@ -16,7 +16,8 @@ struct PowerPlant {
     PlannedPart& starter;
 };
 
-/// The node window's columns round the engine: what supplies it, the engine, and what it drives.
+/// The node window's columns round the engine: tanks and controls, what they work, the engine, and what it drives.
+inline constexpr float sourceColumn = -1.7f;
 inline constexpr float supplyColumn = -0.6f;
 inline constexpr float engineColumn = 0.7f;
 inline constexpr float driveColumn = 2;
@@ -37,6 +38,9 @@ void ConnectThrottle(BuildPlan& plan, Rack& rack, const PlannedPart& throttle, P
 
 /// Has an electric fan cool the engine while the ignition is on.
 void ConnectFan(BuildPlan& plan, PlannedPart& fan, const PowerPlant& plant, const PlannedPart& ignition);
+
+/// Keeps the battery charged while the engine turns. Wire the engine to its main load first.
+void ConnectGenerator(BuildPlan& plan, PlannedPart& generator, const PowerPlant& plant);
 
 /// The speed gauge, whose scale ends at `topSpeed` km/h, and the read-outs of height and climb. Returns the variometer.
 PlannedPart& AddInstruments(BuildPlan& plan, Dashboard& dashboard, Rack& rack, float topSpeed);

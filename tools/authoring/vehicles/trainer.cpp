@@ -49,10 +49,10 @@ void ConnectPropeller(BuildPlan& plan, Rack& rack, const PlannedPart& engine, Pl
 /// Gives 1 while the plane faces right and -1 while it faces left. A second autopilot is told to point backwards:
 /// when that takes less than full deflection, the plane has been flipped.
 PlannedPart& AddFacing(BuildPlan& plan, Rack& rack) {
-    PlannedPart& behind = rack.Comparator({"Behind", -2.7f, steeringTop - 3.2f}, -0.5f, -1, 1);
-    PlannedPart& ahead = rack.Comparator({"Ahead", -1.7f, steeringTop - 6}, -0.5f, 1, -1);
-    PlannedPart& probe = rack.Add("Autopilot", {"Looks behind", -1.7f, steeringTop - 3.2f});
-    PlannedPart& facing = rack.Add("IfElse", {"Facing", -0.6f, steeringTop - 4.2f});
+    PlannedPart& behind = rack.Comparator({"Behind", -2.7f, steeringTop + 0.4f}, -0.5f, -1, 1);
+    PlannedPart& ahead = rack.Comparator({"Ahead", sourceColumn, steeringTop - 1.4f}, -0.5f, 1, -1);
+    PlannedPart& probe = rack.Add("Autopilot", {"Looks behind", sourceColumn, steeringTop + 1.4f});
+    PlannedPart& facing = rack.Add("IfElse", {"Facing", supplyColumn, steeringTop + 0.4f});
     facing.Settings<LogicalIfElseNodeData>().rangeMin = 0.01f;
     facing.Settings<LogicalIfElseNodeData>().rangeMax = 0.99f;
 
@@ -68,9 +68,9 @@ PlannedPart& AddFacing(BuildPlan& plan, Rack& rack) {
 void AddSteering(BuildPlan& plan, Dashboard& dashboard, Rack& rack, PlannedPart& elevator, PlannedPart& column) {
     /// With the stick centred the nose is a little up, which holds the height at half throttle.
     constexpr Rack::Range slopes{-0.52f, 0.62f};
-    PlannedPart& stick = Pin(dashboard.AddStick("CLIMB", "DIVE"), {"Stick", -1.7f, steeringTop});
+    PlannedPart& stick = Pin(dashboard.AddStick("CLIMB", "DIVE"), {"Stick", sourceColumn, steeringTop - 4.2f});
     stick.Settings<SimpleJoystickNodeData>().sprung = false;
-    PlannedPart& slope = rack.Mapper({"Nose slope", -0.6f, steeringTop}, {-1, 1}, slopes);
+    PlannedPart& slope = rack.Mapper({"Nose slope", supplyColumn, steeringTop - 4.2f}, {-1, 1}, slopes);
     const PlannedPart& facing = AddFacing(plan, rack);
     PlannedPart& autopilot = rack.Add("Autopilot", {"Autopilot", engineColumn, steeringTop - 2.6f});
 

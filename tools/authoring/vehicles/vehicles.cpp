@@ -25,7 +25,7 @@ void LoadAirfield(Driver& driver, MapStage& stage) {
     if (!stage.loader.LoadMap(airfield.name)) throw std::runtime_error("The airfield does not load");
 }
 
-void Park(Driver& driver, const std::string& name) {
+void Park(Driver& driver, const std::string& name, float overhang) {
     /// Half the height of a 4:3 view that leaves a little room at both ends.
     constexpr float viewPerLength = 0.43f;
     MapStage stage(driver);
@@ -38,18 +38,20 @@ void Park(Driver& driver, const std::string& name) {
     bounds.CalculateCombinedBounds(model);
     const Point2 middle = parkingSpot + Point2(0, bounds.GetSizeHeight() / 2);
     model.GetTransform().SetXY(middle - bounds.GetCenter());
-    stage.LookAt(middle + Point2(0, bounds.GetSizeWidth() / 16), bounds.GetSizeWidth() * viewPerLength);
+    const float length = bounds.GetSizeWidth() + overhang;
+    stage.LookAt(middle + Point2(overhang / 2, length / 16), length * viewPerLength);
 }
 
 }  // namespace
 
-ShippedSave Vehicle(std::string name, std::string description, void (*design)(BuildPlan&)) {
+ShippedSave Vehicle(std::string name, std::string description, void (*design)(BuildPlan&), float overhang) {
     const auto author = [description = std::move(description), design](Driver&) {
         BuildPlan plan;
         design(plan);
         return SaveContents{description, plan.Json(), {}};
     };
-    return {ShippedSave::Kind::Build, std::move(name), author, Park};
+    const auto pose = [overhang](Driver& driver, const std::string& saveName) { Park(driver, saveName, overhang); };
+    return {ShippedSave::Kind::Build, std::move(name), author, pose};
 }
 
 }  // namespace vorlis

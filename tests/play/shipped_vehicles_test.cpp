@@ -1,0 +1,235 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/scene_list.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/rect_transform.h"
+#include "nodes/graph/node.h"
+#include "nodes/panels/node_form.h"
+#include "nodes/surfaces/chassis_nodes.h"
+#include "parts/damage/health_system.h"
+#include "parts/geometry/combined_collider.h"
+#include "support/pilot.h"
+#include "world/spawn/game_airplane_build.h"
+
+namespace vorlis {
+namespace {
+
+using testing::IsEmpty;
+
+void TakeOffInTrainer(Pilot& pilot, float climbTo) {
+    pilot.StartEngine();
+    pilot.SetThrottle(1);
+    pilot.MoveStick({0, 0.6f});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 2; }, 20));
+    EXPECT_LT(pilot.Travelled().x, 300);
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > climbTo; }, 40));
+}
+
+void BrakeToAStop(Pilot& pilot) {
+    pilot.Toggle("Brake");
+    EXPECT_TRUE(pilot.RunUntil([&] { return pilot.Speed() < 0.1f; }, 15));
+}
+
+TEST(Trainer, TakesOffClimbsFlipsRoundAndLandsWhole) {
+    Pilot pilot("Trainer", "Airfield");
+    ASSERT_NO_FATAL_FAILURE(TakeOffInTrainer(pilot, 200));
+
+    pilot.Click("Flip");
+    pilot.RunSeconds(5);
+    EXPECT_LT(pilot.Velocity().x, -30);
+    EXPECT_GT(pilot.Velocity().y, 5) << "the stick means the same whichever way the plane faces";
+
+    pilot.SetThrottle(0);
+    pilot.MoveStick({0, -0.6f});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y < 30; }, 40));
+    pilot.MoveStick({0, 0});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y < 0.2f; }, 40));
+    BrakeToAStop(pilot);
+    EXPECT_THAT(pilot.Damage(), IsEmpty());
+}
+
+TEST(Trainer, StandsStillAtIdleAndIsDestroyedByADiveIntoTheGround) {
+    Pilot pilot("Trainer", "Airfield");
+    pilot.StartEngine();
+    pilot.RunSeconds(4);
+    EXPECT_LT(pilot.Speed(), 0.2f);
+
+    pilot.SetThrottle(1);
+    pilot.MoveStick({0, 1});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 80; }, 30));
+    pilot.MoveStick({0, -1});
+    ASSERT_TRUE(pilot.RunUntil([&] { return !pilot.Damage().empty(); }, 20));
+    pilot.RunSeconds(3);
+    for (const HealthSystem* part : pilot.Vehicle().bodyObject.GetAllInChildren<HealthSystem>()) {
+        EXPECT_EQ(part->GetCurrentHealth01(), 0) << part->GetObject().name;
+    }
+}
+
+TEST(Trainer, SetDownGentlyOnTheSeaItFloatsInSpray) {
+    constexpr float endOfTheSeaWall = 660;
+    Pilot pilot("Trainer", "Coast");
+    const auto height = [&] { return pilot.Vehicle().bodyObject.GetTransform().XY().y; };
+    ASSERT_NO_FATAL_FAILURE(TakeOffInTrainer(pilot, 5));
+    pilot.MoveStick({0, 0});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().x > endOfTheSeaWall; }, 30));
+    pilot.SetThrottle(0);
+    ASSERT_TRUE(pilot.RunUntil([&] { return height() < 0; }, 60));
+
+    pilot.RunSeconds(0.5);
+    EXPECT_GT(pilot.Find("Water spray").Require<ParticleSystem>().ParticleCount(), 10U);
+    pilot.Toggle("Ignition");
+    pilot.RunSeconds(15);
+    EXPECT_NEAR(height(), 0, 1);
+    EXPECT_THAT(pilot.Damage(), IsEmpty());
+}
+
+TEST(Jet, RaisesItsGearPasses150InLevelFlightAndLandsOnItsGearAgain) {
+    Pilot pilot("Jet", "Airfield");
+    const auto wheelsDown = [&] {
+        return std::ranges::count_if(pilot.Vehicle().bodyObject.GetAllInChildren<SimpleAnimChassisNode>(),
+                                     [](const SimpleAnimChassisNode* gear) { return gear->whellRb2->simulated; });
+    };
+    pilot.StartEngine();
+    pilot.SetThrottle(1);
+    pilot.MoveStick({0.9f, 0.3f});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 15; }, 20));
+    EXPECT_EQ(wheelsDown(), 2);
+    pilot.Toggle("Gear");
+    EXPECT_EQ(wheelsDown(), 0);
+
+    pilot.MoveStick({0, 0});
+    pilot.Toggle("Boost");
+    pilot.RunSeconds(6);
+    EXPECT_GT(pilot.Velocity().x, 150);
+    EXPECT_NEAR(pilot.Velocity().y, 0, 5);
+
+    pilot.SetThrottle(0);
+    for (const char* toggle : {"Boost", "Gear", "Flaps"}) pilot.Toggle(toggle);
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y < 0.2f; }, 60));
+    EXPECT_EQ(wheelsDown(), 2);
+    BrakeToAStop(pilot);
+    EXPECT_THAT(pilot.Damage(), IsEmpty());
+}
+
+// Its logic runs once a frame, so how well it flies could depend on the player's screen.
+class HelicopterAtFrameRate : public testing::TestWithParam<double> {};
+
+TEST_P(HelicopterAtFrameRate, RisesHoversUntouchedTravelsAndSetsDownWhole) {
+    Pilot pilot("Helicopter", "Airfield", DriverOptions{.framesPerSecond = GetParam()});
+    pilot.StartEngine();
+    pilot.SetThrottle(1);
+    pilot.HoldStick({0, 1});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 15; }, 25));
+    pilot.Release();
+
+    const auto upset = [&] { return std::abs(pilot.Tilt()) > 3 || glm::distance(pilot.Travelled(), {0, 17}) > 6; };
+    EXPECT_FALSE(pilot.RunUntil(upset, 30));
+
+    pilot.HoldStick({1, 0});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().x > 100; }, 20));
+    pilot.Release();
+    pilot.HoldStick({-1, 0});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Velocity().x < 4; }, 15));
+    pilot.Release();
+    pilot.RunSeconds(3);
+    pilot.HoldStick({0, -0.5f});
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y < 0.2f && pilot.Speed() < 0.1f; }, 20));
+    EXPECT_NEAR(pilot.Tilt(), 0, 1);
+    EXPECT_THAT(pilot.Damage(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SlowAndFast, HelicopterAtFrameRate, testing::Values(20, 144));
+
+TEST(Buggy, ClimbsTheHillsAtOver15BrakesAndReverses) {
+    Pilot pilot("Buggy", "Hills");
+    pilot.StartEngine();
+    pilot.SetThrottle(1);
+    ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 15; }, 25));
+    EXPECT_GT(pilot.Velocity().x, 15);
+    BrakeToAStop(pilot);
+
+    pilot.Toggle("Reverse");
+    pilot.Toggle("Brake");
+    pilot.RunSeconds(2);
+    EXPECT_LT(pilot.Velocity().x, -10) << "much faster than it would roll back";
+    EXPECT_THAT(pilot.Damage(), IsEmpty());
+}
+
+class ShippedVehicle : public testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedVehicle, StandsLevelAndWholeOnEveryMapWithoutAnError) {
+    std::optional<Pilot> pilot;
+    for (const char* map : {"Airfield", "Hills", "Coast"}) {
+        SCOPED_TRACE(map);
+        if (pilot) {
+            pilot->Click("Menu");
+            ASSERT_TRUE(pilot->RunUntil([&] { return pilot->Shows("Play"); }, 5));
+            pilot->Play(GetParam(), map);
+        } else {
+            pilot.emplace(GetParam(), map);
+        }
+        pilot->RunSeconds(1);
+        EXPECT_NEAR(pilot->Tilt(), 0, 3);
+        EXPECT_LT(pilot->Speed(), 0.5f);
+        EXPECT_THAT(pilot->Damage(), IsEmpty());
+        EXPECT_THAT(pilot->TakeErrors(), IsEmpty());
+    }
+}
+
+Bounds Around(const Object& object) {
+    CombinedCollider colliders;
+    colliders.CalculateCombinedBounds(object);
+    return Bounds::Around(colliders.GetCenter(), {colliders.GetSizeWidth(), colliders.GetSizeHeight()});
+}
+
+// The groups keep to the corners and the middle, so what fits the narrowest screen fits the wider ones.
+TEST_P(ShippedVehicle, ItsPanelFitsA4To3ScreenAndLeavesTheVehicleInView) {
+    Pilot pilot(GetParam(), "Airfield", DriverOptions{.screenSize = {1024, 768}});
+    const Camera& camera = pilot.Get<Camera>();
+    const Bounds screen{camera.ScreenToWorld({0, 0}), camera.ScreenToWorld({1024, 768})};
+    const Bounds vehicle = Around(pilot.Vehicle().bodyObject);
+    std::vector<std::pair<std::string, Bounds>> placed;
+    for (const WindowPartElement& group : pilot.Vehicle().windowPartElements) {
+        Bounds area = Around(*group.detailsObjs.front());
+        for (const Ref<Object>& part : group.detailsObjs) {
+            EXPECT_FALSE(Around(*part).Overlaps(vehicle)) << part->name;
+            area.Enclose(Around(*part));
+        }
+        EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max)) << group.Name;
+        for (const auto& [name, other] : placed) EXPECT_FALSE(area.Overlaps(other)) << group.Name << " and " << name;
+        placed.emplace_back(group.Name, area);
+    }
+    EXPECT_EQ(placed.size(), 4U);
+}
+
+TEST_P(ShippedVehicle, ItsNodesAreNamedAndTheirPanelsStandApart) {
+    Driver driver(GameScenes());
+    driver.RunFrames();
+    driver.LoadScene("Designer");
+    for (const std::string_view button : {"Designer_Load", GetParam().c_str(), "Saving_ReplaceAll", "Designer_Nodes"}) {
+        driver.Click(button);
+    }
+    std::vector<std::pair<std::string, Bounds>> placed;
+    for (const NodeForm* form : driver.GetScene().Root().GetAllInChildren<NodeForm>()) {
+        const Rect area = RectOf(form->GetObject()).Area();
+        const Pose& pose = form->GetObject().GetTransform().WorldPose();
+        const Bounds panel{pose.ToWorld(area.min), pose.ToWorld(area.max)};
+        EXPECT_NE(form->Read()->nodeName, "") << form->Title();
+        for (const auto& [name, other] : placed)
+            EXPECT_FALSE(panel.Overlaps(other)) << form->Title() << " and " << name;
+        placed.emplace_back(form->Title(), panel);
+    }
+    EXPECT_GT(placed.size(), 20U);
+    EXPECT_THAT(driver.TakeErrors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, ShippedVehicle, testing::Values("Trainer", "Jet", "Helicopter", "Buggy"),
+                         [](const auto& each) { return each.param; });
+
+}  // namespace
+}  // namespace vorlis
