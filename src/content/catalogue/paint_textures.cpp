@@ -18,8 +18,9 @@ void AddFamily(CatalogueBuilder& catalogue, TypeTexture family, std::initializer
 void AddPaintTextures(CatalogueBuilder& catalogue) {
     // The first also stands in for a texture that a save names and the game does not have.
     AddFamily(catalogue, TypeTexture::Hull, {"plain", "panels", "rivets", "corrugated", "tread_plate"});
-    AddFamily(catalogue, TypeTexture::Transparent,
-              {"clear", "stripe", "stripes", "hazard", "chequers", "spots", "stars"});
+    catalogue.entries.textureInfo.textureItems.push_back(
+        {LoadTexture("textures/clear"), LoadSprite("designer/no_texture"), TypeTexture::Transparent});
+    AddFamily(catalogue, TypeTexture::Transparent, {"stripe", "stripes", "hazard", "chequers", "spots", "stars"});
     AddFamily(catalogue, TypeTexture::Differently, {"camouflage", "carbon", "planks", "honeycomb"});
     AddFamily(catalogue, TypeTexture::Test, {"checks", "grid"});
 }

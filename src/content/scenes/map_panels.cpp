@@ -38,6 +38,7 @@ void AddGroundPanel(const PanelKit& kit) {
     shape.InputFieldSeed = AddNumber(first, "Map_Seed", shape);
     shape.InputFieldJump = AddNumber(first, "Map_Jump", shape);
     shape.InputFieldDownClamp = AddNumber(first, "Map_DownClamp", shape);
+    fields.AddNote("Map_GroundHelp");
     const Ui second = fields.AddRow();
     shape.InputFieldFill = AddNumber(second, "Map_Fill", shape);
     const Ui bottom = second.AddRow("Bottom").Grow().Hidden();

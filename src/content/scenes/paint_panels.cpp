@@ -21,17 +21,24 @@ constexpr float chooseWidth = 112;
 constexpr float smallestTextureSize = 0.01f;
 constexpr Vector2 iconSize{114, 64};
 
+/// The selection's highlight would falsify the colours that the player is choosing.
+Ui::Action ShowTruePaint(const PanelKit& kit) {
+    return [selection = kit.Selection()] { selection->UnselectAllViewmaterial(); };
+}
+
 /// On a ground of middling brightness, since see-through textures are white.
-void LayerRow(Object& object) {
+Button& AsLayerRow(Object& object) {
     const Ui row(object);
     auto& ground = object.Add<Image>();
     ground.color = theme::line;
     ground.radius = theme::radius;
-    object.Add<Button>().clicked.Connect([] { SimpleAudioManager::PlayAudio(theme::clickSound); });
     row.AddPicture("Picture").Fill(Insets::All(swatchInset))->keepsAspect = false;
     Image& mark = row.AddBox("Mark", Color::Clear()).Fill();
     mark.borderColor = GameStaticSettings::SelectColor;
     mark.borderWidth = markWidth;
+    auto& button = object.Add<Button>();
+    button.clicked.Connect([] { SimpleAudioManager::PlayAudio(theme::clickSound); });
+    return button;
 }
 
 /// `step` is what one movement of the jog slider adds at most.
@@ -91,13 +98,14 @@ void AddPaintPanel(const PanelKit& kit) {
     kit.ShowWhile(paint->dropdown->GetObject(), listing);
     const Ui list = panel.AddScroll("List").MaxHeight(listHeight);
     paint->perentTransSpawnUi = &list.AddGrid("Rows", Vector2(swatchSize), 4).GetObject();
-    paint->rowTemplate = LayerRow;
+    paint->rowTemplate = [showPaint = ShowTruePaint(kit)](Object& row) { AsLayerRow(row).clicked.Connect(showPaint); };
     paint->notTextureSprite = LoadSprite("designer/swatch");
 
     const PickerPanel colour = kit.AddPickerPanel("Paint_LayerColour", "Paint_Apply");
     kit.HideUnless(colour.panel, working);
     paint->layerColorPicker = &colour.picker;
     paint->buttonCloseColor = {&colour.close};
+    colour.close.clicked.Connect(ShowTruePaint(kit));
     const Ui buttons = panel.AddRow("Buttons");
     paint->buttonOpenColor = buttons.AddButton("Paint_Colour", [colour] { colour.panel.SetActive(true); }).Grow();
     if (kit.kind != PartWindowKind::Map) AddDeepEdit(kit, buttons);

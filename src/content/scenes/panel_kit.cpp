@@ -55,9 +55,11 @@ PickerPanel PanelKit::AddPickerPanel(const Caption& title, const Caption& closin
                 closing, [&object] { object.SetActive(false); }, Emphasis::Accent)};
 }
 
-ObjectTemplate OverlayMarker(std::string picture, float scale) {
-    return [picture = std::move(picture), scale](Object& object) {
-        object.Add<SpriteRenderer>(LoadSprite(picture)).sortingLayerName = sorting_layers::overlay;
+ObjectTemplate OverlayMarker(std::string picture, float scale, int order) {
+    return [picture = std::move(picture), scale, order](Object& object) {
+        auto& renderer = object.Add<SpriteRenderer>(LoadSprite(picture));
+        renderer.sortingLayerName = sorting_layers::overlay;
+        renderer.sortingOrder = order;
         object.GetTransform().SetLocalScale({scale, scale, 1});
     };
 }

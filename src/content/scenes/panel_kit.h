@@ -48,6 +48,6 @@ struct PanelKit : PartWindow {
 };
 
 /// A sprite in front of all parts, at that many times its own size.
-ObjectTemplate OverlayMarker(std::string picture, float scale);
+ObjectTemplate OverlayMarker(std::string picture, float scale, int order = 0);
 
 }  // namespace vorlis

@@ -29,6 +29,7 @@ constexpr float listShare = 1 / SpawnDetailEditorController::listWidthDivisor;
 constexpr float listUnit = SpawnDetailView::rowGap / theme::gap;
 constexpr float toolBarRoom = theme::barHeight + theme::gap;
 constexpr float hintHeight = 24;
+constexpr float hintGap = 4;
 constexpr float heldSizeRate = 0.3f;
 constexpr Vector2 aboveFinger{0, 0.5f};
 
@@ -193,9 +194,14 @@ void AddStatus(const DesignerFrame& frame, const PartWindow& window, const Ui& s
         status.nodeNameRow = &row.GetObject();
     }
 
-    const Placed<Text> hint = window.screen.AddNote(Verbatim("")).Named("Hint").Height(hintHeight);
-    hint.Cover({listShare, 0}, {1, 1}, {.bottom = toolBarRoom}).GetRect().SetPivot({0.5f, 0});
-    hint->style.horizontal = HorizontalAlign::Centre;
+    // On a ground of its own, since a map may be of any colour.
+    const Ui strip = window.screen.AddBar("Hint bar").Padding(Insets::Sides(theme::gap, 0)).Height(hintHeight).Hug();
+    strip.Cover({listShare, 0}, {1, 1}, {.bottom = toolBarRoom + hintGap}).GetRect().SetPivot({0.5f, 0});
+    auto& ground = strip.GetObject().Require<Image>();
+    ground.color = theme::veil;
+    ground.blocksPointer = false;
+    const Placed<Text> hint = strip.AddNote(Verbatim("")).Named("Hint");
+    hint->style.wraps = false;
     hint->color = theme::text;
     hint->blocksPointer = false;
     status.hint = hint;

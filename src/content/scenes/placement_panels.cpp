@@ -58,7 +58,8 @@ void AddWindowPartEditor(const PanelKit& kit, const Ui& column) {
     editor->buttonsCloseColor = {&colour.close};
 }
 
-void AddLegend(const Ui& row, const Caption& caption, Color color) {
+void AddLegend(const Ui& column, const Caption& caption, Color color) {
+    const Ui row = column.AddRow();
     row.AddBox("Mark", color).Size(legendMark.x, legendMark.y);
     row.AddNote(caption)->style.wraps = false;
 }
@@ -88,7 +89,7 @@ void AddScreenFrames(const PanelKit& kit) {
         line.Add<SpriteRenderer>(WhiteSprite()).sortingLayerName = sorting_layers::background;
     };
 
-    const Ui legend = kit.corner.AddBar("Legend").Hug();
+    const Ui legend = kit.viewTools.AddColumn("Legend").Spacing(0).Justify(0.5f);
     AddLegend(legend, "Readout_ReferenceScreen", ScreenSizeLineController::referenceColor);
     AddLegend(legend, "Readout_ThisScreen", ScreenSizeLineController::deviceColor);
 }

@@ -13,6 +13,7 @@ namespace {
 /// World units at a camera size of 5. A handle is wider to the pointer than to the eye.
 constexpr float handleSize = 0.34f;
 constexpr float markerSize = 0.32f;
+constexpr int overHandles = 1;
 constexpr float crosshairSize = 32;
 
 void PointHandle(Object& object) {
@@ -41,8 +42,8 @@ AddPointController& AddMarkers(const PanelKit& kit, MeshEditController& editor) 
     markers.meshEditController = &editor;
     markers.uiToggleEditMeshMode = editor.uiToggleEditMeshMode;
     markers.backUpController = editor.backUpController;
-    markers.pointObjTemplate = OverlayMarker("designer/point_add", markerSize);
-    markers.deletePointObjTemplate = OverlayMarker("designer/point_delete", markerSize);
+    markers.pointObjTemplate = OverlayMarker("designer/point_add", markerSize, overHandles);
+    markers.deletePointObjTemplate = OverlayMarker("designer/point_delete", markerSize, overHandles);
     markers.parentForSpawn = &kit.root;
     return markers;
 }

@@ -11,8 +11,8 @@ namespace vorlis {
 namespace {
 
 constexpr float popupWidth = 320;
-/// From a pointer anywhere on the spawn list, this clears the list.
-constexpr float popupIndent = 168;
+/// From the middle of a row of the spawn list, this clears the list.
+constexpr float popupIndent = 104;
 constexpr float massMarkerSize = 0.36f;
 constexpr float massWidth = 128;
 
@@ -27,6 +27,7 @@ void AddPartPopup(const PanelKit& kit) {
     const Ui blocks = panel.AddColumn("Blocks");
     blocks.AddColumn("Characteristics").AddParagraph("Text");
     blocks.AddColumn("Description").AddNote(Verbatim("")).Named("Text");
+    for (Graphic* graphic : frame.GetObject().GetAllInChildren<Graphic>()) graphic->blocksPointer = false;
 
     auto* popup = kit.controllers.descriptionWindowController = &kit.root.Add<DescriptionWindowController>();
     popup->rectTransformForMove = &frame.GetRect();

@@ -23,8 +23,8 @@ void ChangeMultipleTextureMultipleColorView::SpawnItem(std::shared_ptr<Sprite> s
     PictureOf(row).sprite = std::move(sprite);
     PictureOf(row).color = color;
     Signal<>& clicked = row.Require<Button>().clicked;
-    clicked.DisconnectAll();
-    clicked.Connect(std::move(action));
+    clicked.Disconnect(row);  // what the template connected stays
+    clicked.Connect(row, std::move(action));
     row.Child(1).SetActive(false);
     row.SetActive(true);
 }
