@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <initializer_list>
 
 #include "content/catalogue/families.h"
@@ -6,10 +7,29 @@
 namespace vorlis {
 namespace {
 
+/// Hull textures are so pale that at the size of an icon they would all look plain.
+std::shared_ptr<Sprite> Deepened(const std::shared_ptr<Texture>& texture) {
+    const auto deepen = [texture] {
+        constexpr int white = 255;
+        constexpr int contrast = 3;
+        Pixels pixels = texture->GetPixels();
+        for (Pixel& pixel : pixels.Data()) {
+            for (std::uint8_t& shade : std::span(pixel).first<3>()) {
+                shade = static_cast<std::uint8_t>(std::max(0, white - contrast * (white - shade)));
+            }
+        }
+        return pixels;
+    };
+    return std::make_shared<Sprite>(
+        std::make_shared<Texture>(texture->name, texture->Width(), texture->Height(), deepen));
+}
+
 void AddFamily(CatalogueBuilder& catalogue, TypeTexture family, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const std::string picture = std::string("textures/") + name;
-        catalogue.entries.textureInfo.textureItems.push_back({LoadTexture(picture), LoadSprite(picture), family});
+        const std::shared_ptr<Texture> texture = LoadTexture(picture);
+        const std::shared_ptr<Sprite> icon = family == TypeTexture::Hull ? Deepened(texture) : LoadSprite(picture);
+        catalogue.entries.textureInfo.textureItems.push_back({texture, icon, family});
     }
 }
 

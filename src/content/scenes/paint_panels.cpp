@@ -90,7 +90,7 @@ void AddPaintPanel(const PanelKit& kit) {
     const auto working = [paint] { return paint->IsWorking(); };
     const auto listing = [paint] { return paint->ListsTextures(); };
 
-    const Ui panel = kit.stack.AddPanel("Paint");
+    const Ui panel = kit.AddUnfoldingPanel("Paint");
     kit.ShowWhile(panel.GetObject(), working);
     kit.ShowWhile(panel.AddNote("Paint_Layers").GetObject(), std::not_fn(listing));
     kit.ShowWhile(panel.AddNote("Paint_Textures").GetObject(), listing);

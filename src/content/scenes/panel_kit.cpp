@@ -1,5 +1,6 @@
 #include "content/scenes/panel_kit.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/render/pictures.h"
@@ -20,6 +21,24 @@ private:
     std::function<bool()> condition;
 };
 
+/// Scrolls a panel into view when something in it unfolds.
+class RevealedWhenGrown : public Behaviour {
+public:
+    explicit RevealedWhenGrown(ScrollList& list) : list(list) {}
+
+private:
+    void OnDisable() override { lastHeight.reset(); }
+
+    void OnFrame() override {
+        const float height = RectOf(*this).Size().y;
+        if (lastHeight && height > *lastHeight + 1) list.Reveal(RectOf(*this));
+        lastHeight = height;
+    }
+
+    ScrollList& list;
+    std::optional<float> lastHeight;
+};
+
 }  // namespace
 
 PanelKit::PanelKit(const PartWindow& window)
@@ -37,8 +56,14 @@ void PanelKit::HideUnless(Object& object, std::function<bool()> condition) const
     ShowWhile(object, [&object, condition = std::move(condition)] { return object.IsActive() && condition(); });
 }
 
+Ui PanelKit::AddUnfoldingPanel(std::string name) const {
+    const Ui panel = stack.AddPanel(std::move(name));
+    panel.GetObject().Add<RevealedWhenGrown>(stack.List());
+    return panel;
+}
+
 Ui PanelKit::AddSwitchedPanel(std::string name) const {
-    return stack.AddPanel(std::move(name)).Padding(Insets::Sides(theme::margin, theme::gap)).Spacing(0);
+    return AddUnfoldingPanel(std::move(name)).Padding(Insets::Sides(theme::margin, theme::gap)).Spacing(0);
 }
 
 Ui PanelKit::AddFlyout(const Caption& title) const {

@@ -41,7 +41,9 @@ struct PanelKit : PartWindow {
         ShowWhile(object, [selection = Selection()] { return selection->template FirstSelectedAs<Capability>(); });
     }
 
-    /// A panel of the stack that starts with a switch, which leaves room enough above and below itself.
+    /// A panel of the stack that is scrolled into view whenever it grows.
+    Ui AddUnfoldingPanel(std::string name) const;
+    /// One that starts with a switch, which leaves room enough above and below itself.
     Ui AddSwitchedPanel(std::string name) const;
     Ui AddFlyout(const Caption& title) const;
     PickerPanel AddPickerPanel(const Caption& title, const Caption& closing) const;

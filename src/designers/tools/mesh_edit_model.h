@@ -45,7 +45,7 @@ private:
         int DetailOrder;
         Ref<PolygonCollider> collider;
         std::vector<PointMove> pointsMove;
-        std::vector<Point2> outline;  ///< what the handles stand for; undo may change the collider's behind their back
+        std::vector<Point2> outline;  ///< the collider's points as the handles know them
     };
 
     void ClearAndStopEdit();
