@@ -84,7 +84,7 @@ void OldDetailMesh::Restore(const DetailMeshJson& detailJson) const {
 DetailMeshJson OldDetailMesh::GetJsonMesh() const {
     DetailMeshJson record;
     static_cast<DetailJson&>(record) = GetJson();
-    for (const Point2 point : GetObject().Require<PolygonCollider>().Points())
+    for (const Point2& point : GetObject().Require<PolygonCollider>().Points())
         record.points.emplace_back(Vector2(point));
 
     const Material& material = GetObject().Require<MeshRenderer>().GetMaterial();

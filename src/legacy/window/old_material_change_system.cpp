@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/platform/log.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
@@ -72,13 +73,19 @@ void OldMaterialChangeSystem::SelectLayer(int layer) {
     layerSelected.Emit(layer);
 }
 
+bool OldMaterialChangeSystem::HasLayer(std::string_view kind) const {
+    if (selectLayer >= 0 && selectLayer < std::ssize(oldLayerSlots)) return true;
+    LogError(fmt::format("MaterialChangeSystem: Selected index layer out of {}", kind));
+    return false;
+}
+
 void OldMaterialChangeSystem::SetTextureForLayer(const std::shared_ptr<Texture>& texuture) {
-    SetTextureForAllSelectObj(oldLayerSlots[selectLayer].texture, texuture);
+    if (HasLayer("Texture")) SetTextureForAllSelectObj(oldLayerSlots[selectLayer].texture, texuture);
     CreateinstalledLayersContent();
 }
 
 void OldMaterialChangeSystem::SetColorForLayer() {
-    SetColorForAllSelectObj(oldLayerSlots[selectLayer].color);
+    if (HasLayer("Color")) SetColorForAllSelectObj(oldLayerSlots[selectLayer].color);
     CreateinstalledLayersContent();
     objFilter->SetActive(false);
 }

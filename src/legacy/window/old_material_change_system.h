@@ -28,6 +28,7 @@ public:
     Object* objFilter = nullptr;  ///< the filter, with whatever is shown and hidden along with it
     Object* objAllPanel = nullptr;
     Toggle* toggleTransparency = nullptr;  ///< optional
+    int selectLayer = 2;  ///< the layer being edited
 
     Signal<int> layerSelected;
 
@@ -46,6 +47,8 @@ private:
     void OnFrame() override;
 
     void SelectLayer(int layer);
+    /// Whether `selectLayer` is a layer; if not, that is logged for the `kind` of slot.
+    bool HasLayer(std::string_view kind) const;
     void CreateinstalledLayersContent();
     void SetTransparencyToggleStatus() const;
     /// The texture buttons belong to the scene, so all this has to do is to make room for them.
@@ -57,7 +60,6 @@ private:
 
     Ref<Transform> shownPart;
     bool installedLayersContent = false;
-    int selectLayer = 2;
 };
 
 /// A button of the paint panel that stands for one texture.

@@ -18,6 +18,13 @@ constexpr float shortestLine = 0.001f;  ///< a rectangle of no width would fill 
 
 }  // namespace
 
+void StretchLine(RectTransform& line, Point2 from, Point2 to) {
+    const Vector2 span(to - from);
+    line.SetWidth(std::max(glm::length(span), shortestLine));
+    line.GetTransform().SetXY((from + to) / 2.0);
+    line.GetTransform().SetAngle(AngleOf(span));
+}
+
 LineNodeObject::LineNodeObject(const ObjectTemplate& lineTemplate, Object& parent)
     : objLine(&parent.AddChild("Link", lineTemplate)),
       image(&objLine->Require<Image>()),
@@ -50,12 +57,7 @@ void NodeConnectionsView::SetTotalObjLineCount(std::size_t count) {
 }
 
 void NodeConnectionsView::Place(const LineNodeObject& line, const ConnectNodeItemsData& link) const {
-    const Point2 from = link.inputPortButton->GetRect().WorldCentre();
-    const Point2 to = link.outputPortButton->GetRect().WorldCentre();
-    const Vector2 span(to - from);
-    line.lineRect->SetWidth(std::max(glm::length(span), shortestLine));
-    line.objLine->GetTransform().SetXY((from + to) / 2.0);
-    line.objLine->GetTransform().SetAngle(AngleOf(span));
+    StretchLine(*line.lineRect, link.inputPortButton->GetRect().WorldCentre(), link.outputPortButton->GetRect().WorldCentre());
     line.image->color = resourceLoader->GetColorByNodeType(link.inputTypePort) * lineBrightness;
 }
 

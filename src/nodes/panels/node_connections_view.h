@@ -12,6 +12,9 @@ class RectTransform;
 class ResourceLoader;
 struct ConnectNodeItemsData;
 
+/// Makes a rectangle reach from one point of the world to another; its height stays.
+void StretchLine(RectTransform& line, Point2 from, Point2 to);
+
 /// The line that shows one link.
 struct LineNodeObject {
     Object* objLine;

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "legacy/nodes/old_node.h"
+#include "legacy/parts/build_airplane.h"
+
+namespace vorlis {
+
+class OldSpawnAndBuildNodes;
+class OldVisualNodeConnectionsSystem;
+
+/// A connection in the editor. It has the fields of a stored one, but names its nodes by their `nodeOrder`.
+struct NodeConnectionData : NodeConnectionDataJson {};
+
+/// The two port buttons that a connection's line joins.
+struct LineConnectTrans {
+    Ref<RectTransform> transStart;  ///< the output
+    Ref<RectTransform> transEnd;
+};
+
+/// Makes connections of the ports that the player taps. A port has one connection at most.
+class OldNodeConnectorSystem : public Component {
+public:
+    /// The parts of a window in the order of a build file; empty where one could not be made.
+    using LoadedParts = std::span<const Ref<Object>>;
+
+    OldVisualNodeConnectionsSystem* visualNodeConnectionsSystem = nullptr;
+    const OldSpawnAndBuildNodes* spawnAndBuildNodes = nullptr;
+
+    std::vector<LineConnectTrans> Lines() const;
+
+    /// The first tap picks a port, and the second connects the two if they fit.
+    void SelectNodeBlock(const NodeBlockSelectionParameters& port);
+    /// Removes the connections of the picked port.
+    void DisconnectSelectNonePart();
+    void RemoveNode(int nodeOrderToRemove) { RemoveConnectionsByNode(nodeOrderToRemove); }
+    void RemoveConnectionsByNode(int nodeOrderToRemove);
+    void ClearToDefoultStatus();
+
+    std::vector<NodeConnectionDataJson> GetConversionNodeOrders() const;
+    /// A connection that names no node or no port is reported and skipped. The lines are not redrawn.
+    void SetNodesConnectionsFromJson(const BuildAirplane& buildAirplane, LoadedParts worldParts, LoadedParts uiParts);
+
+private:
+    using Port = NodeBlockSelectionParameters;
+
+    struct Connection {
+        NodeConnectionData data;
+        LineConnectTrans line;
+    };
+
+    void Bind(const Port& first, const Port& second);
+    void Connect(const Port& output, const Port& input);
+    void Unlink(const Port& port);
+    void Pick(std::optional<Port> port);
+
+    std::optional<Port> picked;
+    std::vector<Connection> connections;
+};
+
+}  // namespace vorlis

@@ -1,0 +1,126 @@
+#include "legacy/nodes/old_spawn_and_build_nodes.h"
+
+#include <fmt/core.h>
+
+#include "core/console/console_log.h"
+#include "engine/ui/rect_transform.h"
+#include "legacy/nodes/old_node_connector_system.h"
+#include "legacy/nodes/old_selection_node_move_system.h"
+#include "legacy/nodes/old_visual_node_connections_system.h"
+#include "legacy/parts/old_detail.h"
+
+namespace vorlis {
+namespace {
+
+const Point2 firstSpawnPos{0, 2};
+constexpr double spawnStep = 1.6;
+
+std::vector<OldNode*> NodesIn(const Object& perent) {
+    std::vector<OldNode*> nodes;
+    for (const OldDetail* detail : OldDetail::AllIn(perent)) {
+        if (auto* node = detail->GetObject().Get<OldNode>()) nodes.push_back(node);
+    }
+    return nodes;
+}
+
+}  // namespace
+
+std::vector<OldNode*> OldSpawnAndBuildNodes::GetAllWorldDetailsNodes() const {
+    return NodesIn(*perentAllDetails);
+}
+
+std::vector<OldNode*> OldSpawnAndBuildNodes::GetAllUiDetailsNodes() const {
+    return NodesIn(*perentAllUiDetails);
+}
+
+void OldSpawnAndBuildNodes::UpdateNodes() {
+    RemoveOrphans();
+    currentSpawnPos = firstSpawnPos;
+    for (OldNode* node : GetAllWorldDetailsNodes()) {
+        if (!node->transformNode) SpawnNode(*node, OldTypeDetailAbsolute::WorldDetail);
+    }
+    for (OldNode* node : GetAllUiDetailsNodes()) {
+        if (!node->transformNode) SpawnNode(*node, OldTypeDetailAbsolute::UIDetail);
+    }
+    visualNodeConnectionsSystem->UpdateLines();
+}
+
+void OldSpawnAndBuildNodes::RemoveOrphans() {
+    const auto isOrphan = [](const InstalledNodesObjDetail& entry) { return !entry.objDetail || entry.objDetail->IsDoomed(); };
+    for (const InstalledNodesObjDetail& entry : installedNodes) {
+        if (!isOrphan(entry)) continue;
+        entry.objInstalledNode->Destroy();
+        nodeConnectorSystem->RemoveNode(entry.nodeOrder);
+    }
+    std::erase_if(installedNodes, isOrphan);
+}
+
+void OldSpawnAndBuildNodes::SpawnNode(OldNode& node, OldTypeDetailAbsolute window) {
+    Object& panel = perentSpawnNodes->AddChild(node.GetObject().name + " node", nodeBaseTemplate);
+    panel.Require<OldSelectNode>().selectionNodeMoveSystem = selectionNodeMoveSystem;
+    panel.GetTransform().SetLocalXY(currentSpawnPos);
+    currentSpawnPos.x += spawnStep;
+
+    node.transformNode = RectOf(panel);
+    node.nodeOrder = ++totalIndex;
+    node.nodeConnectorSystem = nodeConnectorSystem;
+    node.typeDetailAbsolute = window;
+    node.BuildNode();
+    installedNodes.push_back({node.GetObject(), &panel, node.nodeOrder});
+}
+
+void OldSpawnAndBuildNodes::DeleteAllNodes() {
+    for (const InstalledNodesObjDetail& entry : installedNodes) {
+        entry.objInstalledNode->Destroy();
+        if (entry.objDetail) entry.objDetail->Require<OldNode>().transformNode = nullptr;
+    }
+    installedNodes.clear();
+    totalIndex = 0;
+}
+
+std::unordered_map<int, int> OldSpawnAndBuildNodes::GetPartPlaces() const {
+    std::unordered_map<int, int> places;
+    for (const Object* perent : {perentAllDetails, perentAllUiDetails}) {
+        const std::vector<OldDetail*> details = OldDetail::AllIn(*perent);
+        for (int place = 0; place < std::ssize(details); ++place) {
+            if (const auto* node = details[place]->GetObject().Get<OldNode>()) places.emplace(node->nodeOrder, place);
+        }
+    }
+    return places;
+}
+
+std::vector<Transform*> OldSpawnAndBuildNodes::PanelsInLoadOrder() const {
+    std::vector<Transform*> panels;
+    for (const Object* perent : {perentAllDetails, perentAllUiDetails}) {
+        for (const OldNode* node : NodesIn(*perent)) {
+            if (node->transformNode) panels.push_back(&node->transformNode->GetTransform());
+        }
+    }
+    return panels;
+}
+
+std::vector<NodeTransformDataJson> OldSpawnAndBuildNodes::GetNodePositions() const {
+    std::vector<NodeTransformDataJson> records;
+    for (const Transform* panel : PanelsInLoadOrder()) {
+        records.push_back({static_cast<int>(records.size()), Vector2(panel->LocalPosition())});
+    }
+    return records;
+}
+
+void OldSpawnAndBuildNodes::SetNodesPositionsFromJson(const BuildAirplane& buildAirplane) const {
+    if (buildAirplane.NodeTransformData.empty()) return;
+    std::unordered_map<int, Vector2> positions;
+    for (const NodeTransformDataJson& stored : buildAirplane.NodeTransformData) positions.emplace(stored.nodeOrder, stored.nodePosition);
+
+    int order = 0;
+    for (Transform* panel : PanelsInLoadOrder()) {
+        if (const auto found = positions.find(order); found != positions.end()) {
+            panel->SetLocalXY(Point2(found->second));
+        } else {
+            ConsoleLog::WriteLogError(fmt::format("FindNodeTransformData Not Found for order: {}", order), "SpawnAndBuildNodes");
+        }
+        ++order;
+    }
+}
+
+}  // namespace vorlis
