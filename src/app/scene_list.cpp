@@ -4,6 +4,7 @@
 #include "content/scenes/designer_scene.h"
 #include "content/scenes/map_designer_scene.h"
 #include "content/scenes/menu_scene.h"
+#include "content/scenes/old_scenes.h"
 #include "content/scenes/world_scene.h"
 
 namespace vorlis {
@@ -18,9 +19,9 @@ std::vector<SceneInfo> GameScenes() {
 
         {"World", BuildWorldScene},
 
-        {"FreeWorldOld", [](Scene&) {}},
+        {"FreeWorldOld", BuildFreeWorldOldScene},
 
-        {"EditorOld", [](Scene&) {}},
+        {"EditorOld", BuildEditorOldScene},
     };
     for (SceneInfo& info : scenes) {
         info.build = [build = std::move(info.build)](Scene& scene) {

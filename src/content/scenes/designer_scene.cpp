@@ -9,7 +9,6 @@
 #include "designers/scene/designer_scene.h"
 #include "designers/scene/window_steps.h"
 #include "designers/window/designer_window.h"
-#include "designers/window/metre_grid.h"
 #include "designers/window/select_detail_controller.h"
 #include "designers/window/spawn_detail_editor_controller.h"
 #include "engine/platform/screen.h"
@@ -19,7 +18,6 @@ namespace vorlis {
 namespace {
 
 constexpr float tabWidth = 104;
-constexpr float gridOpacity = 0.06f;
 constexpr Color nodeGround = Color::Hex(0x1f2c3b);
 
 /// At this size the whole of the standard screen lies between the spawn list and the selection's panels.
@@ -30,12 +28,6 @@ constexpr Point2 panelViewCentre{1.24, 0.66};
 float Widened(float size) {
     constexpr float usualAspect = 16.0f / 9;
     return size * std::max(1.0f, usualAspect / GetScreen().Aspect());
-}
-
-void AddGrid(Scene& scene) {
-    auto& grid = scene.AddObject("Metre grid").Add<MetreGrid>();
-    grid.color = Color::White().WithAlpha(gridOpacity);
-    grid.sortingLayerName = sorting_layers::background;
 }
 
 /// Lets a part's node be renamed where the part is selected.
@@ -109,7 +101,7 @@ void AddDrivers(const DesignerFrame& frame, const PartWindow& body, const PartWi
 void BuildDesignerScene(Scene& scene) {
     const DesignerFrame frame = AddDesignerFrame(scene);
     frame.basics.AddInstaller<DesignerSceneInstaller>().fonePlaneButton = &frame.background;
-    AddGrid(scene);
+    AddMetreGrid(scene);
 
     const PartWindow body = AddPartWindow(frame, PartWindowKind::Body);
     const PartWindow panel = AddPartWindow(frame, PartWindowKind::Panel);

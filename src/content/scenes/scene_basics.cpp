@@ -4,11 +4,13 @@
 #include "content/scenes/scene_audio.h"
 #include "content/theme/ui.h"
 #include "core/scenes/load_scene.h"
+#include "designers/window/metre_grid.h"
 #include "engine/physics/collider_pointer.h"
 
 namespace vorlis {
 namespace {
 
+constexpr float gridOpacity = 0.06f;
 constexpr float percentageSize = 56;
 
 Camera& AddCamera(Scene& scene) {
@@ -39,6 +41,12 @@ FonePlaneButton& AddBackgroundPlane(Scene& scene) {
     Object& plane = scene.AddObject("Background plane");
     scene.System<ColliderPointer>().background = plane;
     return plane.Add<FonePlaneButton>();
+}
+
+void AddMetreGrid(Scene& scene) {
+    auto& grid = scene.AddObject("Metre grid").Add<MetreGrid>();
+    grid.color = Color::White().WithAlpha(gridOpacity);
+    grid.sortingLayerName = sorting_layers::background;
 }
 
 }  // namespace vorlis

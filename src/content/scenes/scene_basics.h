@@ -35,4 +35,7 @@ SceneBasics AddSceneBasics(Scene& scene);
 /// Adds the plane that takes every press which no widget and no listening collider does.
 FonePlaneButton& AddBackgroundPlane(Scene& scene);
 
+/// Adds the faint grid behind an editor's parts.
+void AddMetreGrid(Scene& scene);
+
 }  // namespace vorlis

@@ -5,6 +5,7 @@
 #include "core/scenes/game_cash_data_instance.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/scene/object.h"
 #include "world/map/map_loader.h"
@@ -12,13 +13,19 @@
 
 namespace vorlis {
 
+void OldSpawnMapGodController::OnCreate() {
+    sky.emplace(*spriteRendererSky, *mainCamera);
+}
+
 bool OldSpawnMapGodController::LoadMap() {
     if (!saveDataFileHandlerService) {
-        saveDataFileHandlerService = std::make_unique<SaveDataFileHandlerService>(*platform, ApplicationPath::mapsFolder);
+        saveDataFileHandlerService =
+            std::make_unique<SaveDataFileHandlerService>(*platform, ApplicationPath::mapsFolder);
     }
     // A preference under the chosen name may stand for another map.
     const std::string& chosen = GameCashDataInstance::Instance().freeWorldSelectMap;
-    const MapLoader loader(*saveDataFileHandlerService, GetPreferences().GetString(chosen, chosen), "OldSpawnMapGodController");
+    const MapLoader loader(*saveDataFileHandlerService, GetPreferences().GetString(chosen, chosen),
+                           "OldSpawnMapGodController");
     const std::unique_ptr<MapBuildData> map = loader.Read();
     if (!map) return false;
 

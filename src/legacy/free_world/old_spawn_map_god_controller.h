@@ -28,7 +28,7 @@ public:
     void SetSky(const SkyData& skyData);
 
 private:
-    void OnCreate() override { sky.emplace(*spriteRendererSky, *mainCamera); }
+    void OnCreate() override;
     /// Keeps the sky and the scenery with the camera.
     void OnLateFrame() override;
 

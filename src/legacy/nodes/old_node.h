@@ -16,7 +16,21 @@ class RectTransform;
 class Sprite;
 
 /// What a port of the earlier editor carries. Only ports of one type connect.
-enum class OldTypeNode { Null, Engine, Starter, Value, Cooling, OilSystem, FuelTank, Active, Seating, Screw, Nozzle, Ammunition, Battery };
+enum class OldTypeNode {
+    Null,
+    Engine,
+    Starter,
+    Value,
+    Cooling,
+    OilSystem,
+    FuelTank,
+    Active,
+    Seating,
+    Screw,
+    Nozzle,
+    Ammunition,
+    Battery
+};
 
 enum class OldTypePortNode { Input, Output };
 

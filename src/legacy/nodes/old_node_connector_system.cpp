@@ -19,9 +19,13 @@ void ShowPicked(const std::optional<NodeBlockSelectionParameters>& port, bool pi
     if (const auto* mark = port->TransConnectNodeButton->GetObject().Get<PortMark>()) mark->Show(picked);
 }
 
-std::optional<NodeBlockSelectionParameters> FindPort(OldNodeConnectorSystem::LoadedParts parts, int part, OldTypePortNode side, int port) {
-    if (part < 0 || part >= std::ssize(parts) || !parts[part]) return std::nullopt;
-    const auto* node = parts[part]->Get<OldNode>();
+std::vector<Ref<OldNode>> NodesOf(OldNodeConnectorSystem::LoadedParts parts) {
+    std::vector<Ref<OldNode>> nodes;
+    for (const Ref<Object>& part : parts) nodes.emplace_back(part ? part->Get<OldNode>() : nullptr);
+    return nodes;
+}
+
+std::optional<NodeBlockSelectionParameters> FindPort(const OldNode* node, OldTypePortNode side, int port) {
     if (!node || port < 0 || port >= std::ssize(node->Ports(side))) return std::nullopt;
     return node->Port(side, port);
 }
@@ -49,10 +53,11 @@ void OldNodeConnectorSystem::SelectNodeBlock(const Port& port) {
 
 void OldNodeConnectorSystem::Bind(const Port& first, const Port& second) {
     if (first.TypeNode != second.TypeNode) return;
-    if (first.TypePortNode == second.TypePortNode) return LogError("NodeConnectorSystem: Error! can't be connected nodes");
+    if (first.TypePortNode == second.TypePortNode)
+        return LogError("NodeConnectorSystem: Error! can't be connected nodes");
 
-    Unlink(first);
-    Unlink(second);
+    UnlinkDuplicate(first);
+    UnlinkDuplicate(second);
     const bool outputFirst = first.TypePortNode == OldTypePortNode::Output;
     Connect(outputFirst ? first : second, outputFirst ? second : first);
 }
@@ -63,7 +68,7 @@ void OldNodeConnectorSystem::Connect(const Port& output, const Port& input) {
     connections.push_back({data, {output.TransConnectNodeButton, input.TransConnectNodeButton}});
 }
 
-void OldNodeConnectorSystem::Unlink(const Port& port) {
+void OldNodeConnectorSystem::UnlinkDuplicate(const Port& port) {
     std::erase_if(connections, [&port](const Connection& connection) {
         const NodeConnectionData& data = connection.data;
         return port.TypePortNode == OldTypePortNode::Input
@@ -80,7 +85,7 @@ void OldNodeConnectorSystem::Pick(std::optional<Port> port) {
 
 void OldNodeConnectorSystem::DisconnectSelectNonePart() {
     if (!picked) return;
-    Unlink(*picked);
+    UnlinkDuplicate(*picked);
     Pick(std::nullopt);
     visualNodeConnectionsSystem->UpdateLines();
 }
@@ -110,18 +115,32 @@ std::vector<NodeConnectionDataJson> OldNodeConnectorSystem::GetConversionNodeOrd
     return records;
 }
 
-void OldNodeConnectorSystem::SetNodesConnectionsFromJson(const BuildAirplane& buildAirplane, LoadedParts worldParts, LoadedParts uiParts) {
-    const auto partsOf = [&](OldTypeDetailAbsolute window) {
-        return window == OldTypeDetailAbsolute::WorldDetail ? worldParts : uiParts;
-    };
+OldNode* OldNodeConnectorSystem::GetNodeByAbsoluteType(int index, OldTypeDetailAbsolute typeDetailAbsolute) const {
+    if (!WolrdNodes || !UiNodes) {
+        LogError("NodeConnectorSystem: WolrdNodes is null && UiNodes is null !!");
+        ConsoleLog::WriteLogError("WolrdNodes is null && UiNodes is null !!", "OldNodeConnectorSystem");
+        return nullptr;
+    }
+    const auto& nodes = typeDetailAbsolute == OldTypeDetailAbsolute::WorldDetail ? *WolrdNodes : *UiNodes;
+    return index >= 0 && index < std::ssize(nodes) ? nodes[index].Get() : nullptr;
+}
+
+void OldNodeConnectorSystem::SetNodesConnectionsFromJson(const BuildAirplane& buildAirplane, LoadedParts worldParts,
+                                                         LoadedParts uiParts) {
+    WolrdNodes = NodesOf(worldParts);
+    UiNodes = NodesOf(uiParts);
     for (const NodeConnectionDataJson& stored : buildAirplane.NodeConnectionData) {
-        const auto output = FindPort(partsOf(stored.outputTypeDetailAbsolute), stored.outputNode, OldTypePortNode::Output, stored.outputConnectPart);
-        const auto input = FindPort(partsOf(stored.inputTypeDetailAbsolute), stored.inputNode, OldTypePortNode::Input, stored.inputConnectPart);
+        const auto output = FindPort(GetNodeByAbsoluteType(stored.outputNode, stored.outputTypeDetailAbsolute),
+                                     OldTypePortNode::Output, stored.outputConnectPart);
+        const auto input = FindPort(GetNodeByAbsoluteType(stored.inputNode, stored.inputTypeDetailAbsolute),
+                                    OldTypePortNode::Input, stored.inputConnectPart);
         if (output && input) {
             Connect(*output, *input);
         } else {
-            ConsoleLog::WriteLogError(fmt::format("The connection from node {}, port {} to node {}, port {} names no such node or port",
-                stored.outputNode, stored.outputConnectPart, stored.inputNode, stored.inputConnectPart), "OldNodeConnectorSystem");
+            ConsoleLog::WriteLogError(
+                fmt::format("The connection from node {}, port {} to node {}, port {} names no such node or port",
+                            stored.outputNode, stored.outputConnectPart, stored.inputNode, stored.inputConnectPart),
+                "OldNodeConnectorSystem");
         }
     }
 }

@@ -43,6 +43,8 @@ public:
     std::vector<NodeConnectionDataJson> GetConversionNodeOrders() const;
     /// A connection that names no node or no port is reported and skipped. The lines are not redrawn.
     void SetNodesConnectionsFromJson(const BuildAirplane& buildAirplane, LoadedParts worldParts, LoadedParts uiParts);
+    /// The node of the part at that place in the file that was last restored, if it has one.
+    OldNode* GetNodeByAbsoluteType(int index, OldTypeDetailAbsolute typeDetailAbsolute) const;
 
 private:
     using Port = NodeBlockSelectionParameters;
@@ -54,11 +56,14 @@ private:
 
     void Bind(const Port& first, const Port& second);
     void Connect(const Port& output, const Port& input);
-    void Unlink(const Port& port);
+    /// Removes whatever is connected to the port.
+    void UnlinkDuplicate(const Port& port);
     void Pick(std::optional<Port> port);
 
     std::optional<Port> picked;
     std::vector<Connection> connections;
+    std::optional<std::vector<Ref<OldNode>>> WolrdNodes;
+    std::optional<std::vector<Ref<OldNode>>> UiNodes;
 };
 
 }  // namespace vorlis

@@ -32,14 +32,18 @@ void OldNodeCooling::BuildNode() {
 
 void OldNodeEngineTypeA::Use() {
     const float throttle = inputPort.at(3).value;
-    LogInfo(fmt::format("Engine M-17 Fuel:{0}\n Starter:{1}\n Cooling:{2}", inputPort[0].value, inputPort[1].value, inputPort[2].value) +
+    LogInfo(fmt::format("Engine M-17 Fuel:{0}\n Starter:{1}\n Cooling:{2}", inputPort[0].value, inputPort[1].value,
+                        inputPort[2].value) +
             fmt::format("\nThrottle handle:{0}", throttle));
     outputPort.at(0).value = enineMaxSpeed * throttle;
 }
 
 void OldNodeEngineTypeA::BuildNode() {
     BuildPanel("Engine M-17", Type::Engine,
-               {{Type::FuelTank, "Fuel"}, {Type::Starter, "Starter"}, {Type::Cooling, "Cooling"}, {Type::Value, "Throttle handle"}},
+               {{Type::FuelTank, "Fuel"},
+                {Type::Starter, "Starter"},
+                {Type::Cooling, "Cooling"},
+                {Type::Value, "Throttle handle"}},
                {{Type::Screw, "Screw"}, {Type::Value, "Speed"}, {Type::Value, "Temperature"}});
 }
 
@@ -52,7 +56,8 @@ void OldNodeFuel::BuildNode() {
 }
 
 void OldNodeStarter::BuildNode() {
-    BuildPanel(nameDetail, Type::Starter, {{Type::Battery, "Battery"}, {Type::Value, "Start"}}, {{Type::Starter, "Starter"}});
+    BuildPanel(nameDetail, Type::Starter, {{Type::Battery, "Battery"}, {Type::Value, "Start"}},
+               {{Type::Starter, "Starter"}});
 }
 
 void OldNodeButtonToggleSwitch::Use() {

@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "core/console/console_log.h"
 #include "engine/ui/rect_transform.h"
 #include "legacy/nodes/old_node_connector_system.h"
 #include "legacy/nodes/old_selection_node_move_system.h"
 #include "legacy/nodes/old_visual_node_connections_system.h"
+#include "legacy/old_report.h"
 #include "legacy/parts/old_detail.h"
 
 namespace vorlis {
@@ -46,7 +46,9 @@ void OldSpawnAndBuildNodes::UpdateNodes() {
 }
 
 void OldSpawnAndBuildNodes::RemoveOrphans() {
-    const auto isOrphan = [](const InstalledNodesObjDetail& entry) { return !entry.objDetail || entry.objDetail->IsDoomed(); };
+    const auto isOrphan = [](const InstalledNodesObjDetail& entry) {
+        return !entry.objDetail || entry.objDetail->IsDoomed();
+    };
     for (const InstalledNodesObjDetail& entry : installedNodes) {
         if (!isOrphan(entry)) continue;
         entry.objInstalledNode->Destroy();
@@ -110,14 +112,15 @@ std::vector<NodeTransformDataJson> OldSpawnAndBuildNodes::GetNodePositions() con
 void OldSpawnAndBuildNodes::SetNodesPositionsFromJson(const BuildAirplane& buildAirplane) const {
     if (buildAirplane.NodeTransformData.empty()) return;
     std::unordered_map<int, Vector2> positions;
-    for (const NodeTransformDataJson& stored : buildAirplane.NodeTransformData) positions.emplace(stored.nodeOrder, stored.nodePosition);
+    for (const NodeTransformDataJson& stored : buildAirplane.NodeTransformData)
+        positions.emplace(stored.nodeOrder, stored.nodePosition);
 
     int order = 0;
     for (Transform* panel : PanelsInLoadOrder()) {
         if (const auto found = positions.find(order); found != positions.end()) {
             panel->SetLocalXY(Point2(found->second));
         } else {
-            ConsoleLog::WriteLogError(fmt::format("FindNodeTransformData Not Found for order: {}", order), "SpawnAndBuildNodes");
+            ReportOldError(fmt::format("FindNodeTransformData Not Found for order: {}", order), "SpawnAndBuildNodes");
         }
         ++order;
     }

@@ -29,7 +29,8 @@ struct WindowLoad {
 
     OldDetail* SpawnNext() {
         const std::size_t next = made.size();
-        OldDetail* detail = next < plain.size() ? Spawn<OldDetail>(plain[next]) : Spawn<OldDetailMesh>(polygons[next - plain.size()]);
+        OldDetail* detail =
+            next < plain.size() ? Spawn<OldDetail>(plain[next]) : Spawn<OldDetailMesh>(polygons[next - plain.size()]);
         made.emplace_back(detail ? &detail->GetObject() : nullptr);
         return detail;
     }
@@ -55,8 +56,8 @@ void Prepare(const Window& window, bool deleteParts) {
     window.selectionItemMovementSystem->ClearSelectDetail();
 }
 
-/// Connections name a part by its place in the window, and a file cannot tell how its two lists were interleaved. So the
-/// polygon parts move behind the others, where a load will put them.
+/// Connections name a part by its place in the window, and a file cannot tell how its two lists were interleaved. So
+/// the polygon parts move behind the others, where a load will put them.
 void StoreParts(const Window& window, std::vector<DetailJson>& plain, std::vector<DetailMeshJson>& polygons) {
     const Object& parent = *window.parentDetailPos;
     for (const OldDetail* detail : OldDetail::AllIn(parent)) {
@@ -84,13 +85,15 @@ BuildAirplane OldAssemblerAndDisassemblerBuidAirplane::GetCurrentBuildAirplane()
     return build;
 }
 
-Routine OldAssemblerAndDisassemblerBuidAirplane::SpawnBuildInEditor(BuildAirplane buildAirplane, bool deleteCurrentBuild) const {
+Routine OldAssemblerAndDisassemblerBuidAirplane::SpawnBuildInEditor(BuildAirplane buildAirplane,
+                                                                    bool deleteCurrentBuild) const {
     std::array<WindowLoad, 2> loads = LoadsOf(buildAirplane, world, ui);
     for (WindowLoad& load : loads) {
         if (!deleteCurrentBuild) load.offset = addedBuildOffset;
         Prepare(load.window, deleteCurrentBuild);
         while (!load.IsDone()) {
-            if (const OldDetail* detail = load.SpawnNext()) load.window.selectionItemMovementSystem->Select(detail->GetTransform());
+            if (const OldDetail* detail = load.SpawnNext())
+                load.window.selectionItemMovementSystem->Select(detail->GetTransform());
             co_await NextFrame();
         }
         load.window.layerDetailSystem->UpdateUiBasedOnZPosition();
@@ -118,7 +121,9 @@ void OldAssemblerAndDisassemblerBuidAirplane::SpawnBuildAtOnce(const BuildAirpla
     RestoreNodes(buildAirplane, loads[0].made, loads[1].made);
 }
 
-void OldAssemblerAndDisassemblerBuidAirplane::RestoreNodes(const BuildAirplane& buildAirplane, const LoadedParts& worldParts, const LoadedParts& uiParts) const {
+void OldAssemblerAndDisassemblerBuidAirplane::RestoreNodes(const BuildAirplane& buildAirplane,
+                                                           const LoadedParts& worldParts,
+                                                           const LoadedParts& uiParts) const {
     spawnAndBuildNodes->SetNodesPositionsFromJson(buildAirplane);
     nodeConnectorSystem->SetNodesConnectionsFromJson(buildAirplane, worldParts, uiParts);
     nodeConnectorSystem->visualNodeConnectionsSystem->UpdateLines();

@@ -44,7 +44,8 @@ public:
 private:
     using LoadedParts = std::vector<Ref<Object>>;
 
-    void RestoreNodes(const BuildAirplane& buildAirplane, const LoadedParts& worldParts, const LoadedParts& uiParts) const;
+    void RestoreNodes(const BuildAirplane& buildAirplane, const LoadedParts& worldParts,
+                      const LoadedParts& uiParts) const;
 };
 
 }  // namespace vorlis

@@ -7,6 +7,7 @@
 #include "core/storage/file_names.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "legacy/old_report.h"
 
 namespace vorlis {
 namespace {
@@ -15,7 +16,7 @@ constexpr const char* caller = "SaveLoadBuildSystem";
 constexpr const char* extension = ".json";
 
 bool Fail(std::string_view problem) {
-    ConsoleLog::WriteLogError(problem, caller);
+    ReportOldError(problem, caller);
     return false;
 }
 
@@ -58,7 +59,8 @@ bool OldSaveLoadBuildSystem::SaveData(const std::string& fileName, const BuildAi
         return Fail(error.what());
     }
     LogInfo("SaveLoadBuildSystem: Build airplane save in " + path);
-    ConsoleLog::WriteLog(fmt::format("SaveLoadBuildSystem: Build '[yellow:{}]' airplane save in [cyan:{}]", fileName, path));
+    ConsoleLog::WriteLog(
+        fmt::format("SaveLoadBuildSystem: Build '[yellow:{}]' airplane save in [cyan:{}]", fileName, path));
     return true;
 }
 
@@ -67,7 +69,7 @@ std::optional<BuildAirplane> OldSaveLoadBuildSystem::LoadData(const std::string&
     const std::string path = PathOf(nameFile).string();
     if (!Exists(nameFile)) {
         LogNotFound(path);
-        Fail("Build airplane load from");
+        ConsoleLog::WriteLogError("Build airplane load from", caller);
         return std::nullopt;
     }
 
@@ -95,7 +97,8 @@ bool OldSaveLoadBuildSystem::DeleteFile(const std::string& fileName) {
     std::error_code error;
     std::filesystem::remove(path, error);
     if (error) return Fail(fmt::format("{}: {}", path, error.message()));
-    const std::string report = fmt::format("SaveLoadBuildSystem: File '[yellow:{}]' deleted: [cyan:{}]", fileName, path);
+    const std::string report =
+        fmt::format("SaveLoadBuildSystem: File '[yellow:{}]' deleted: [cyan:{}]", fileName, path);
     LogInfo(report);
     ConsoleLog::WriteLog(report);
     allNameFiles = GetJsonFileNames();

@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "legacy/old_report.h"
 #include "legacy/saving/old_assembler_and_disassembler_buid_airplane.h"
 #include "legacy/saving/old_save_load_build_system.h"
 
@@ -45,7 +46,8 @@ std::optional<std::string> OldUiDesignerSaveLoadBuildSystem::Rename(const std::s
         const std::string newName = fmt::format("{}_{}", name, firstSuffix + (start + tried) % suffixCount);
         if (saveLoadBuildSystem->Exists(newName)) continue;
         LogInfo(fmt::format("{}: Duplicate file '{}' found, new name set: '{}'", caller, name, newName));
-        ConsoleLog::WriteLog(fmt::format("{}: Duplicate file '[yellow:{}]' found, new name set: '[yellow:{}]'", caller, name, newName));
+        ConsoleLog::WriteLog(
+            fmt::format("{}: Duplicate file '[yellow:{}]' found, new name set: '[yellow:{}]'", caller, name, newName));
         return newName;
     }
     ConsoleLog::WriteLogError(fmt::format("Every numbered name for '{}' is taken", name), caller);
@@ -54,7 +56,7 @@ std::optional<std::string> OldUiDesignerSaveLoadBuildSystem::Rename(const std::s
 
 bool OldUiDesignerSaveLoadBuildSystem::LoadBuild(bool deleteCurrentBuild) {
     if (currentSelectBuildName.empty()) {
-        ConsoleLog::WriteLogError("Build Not Select", caller);
+        ReportOldError("Build Not Select", caller);
         return false;
     }
     std::optional<BuildAirplane> build = saveLoadBuildSystem->LoadData(currentSelectBuildName);
@@ -65,7 +67,8 @@ bool OldUiDesignerSaveLoadBuildSystem::LoadBuild(bool deleteCurrentBuild) {
 }
 
 void OldUiDesignerSaveLoadBuildSystem::EnterSelectedFileNameForDelete() const {
-    textEnterSelectedFileNameForDelete->SetText(fmt::format("Do you really want to delete the save '{}'", currentSelectBuildName));
+    textEnterSelectedFileNameForDelete->SetText(
+        fmt::format("Do you really want to delete the save '{}'", currentSelectBuildName));
 }
 
 bool OldUiDesignerSaveLoadBuildSystem::DeleteSelectBuild() {

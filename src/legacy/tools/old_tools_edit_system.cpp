@@ -36,7 +36,8 @@ void OldToolsEditSystem::ButtonDuplicateDetails() const {
         OldDetail* copy = original.Duplicate(*perentSpawnDetail);
         if (!copy) continue;
         copy->SetTransparency(original.GetTransparency());
-        copy->GetTransform().SetLocalPosition({Point2(source->LocalPosition()) + copyOffset, layerDetailSystem->TotalLayer()});
+        copy->GetTransform().SetLocalPosition(
+            {Point2(source->LocalPosition()) + copyOffset, layerDetailSystem->TotalLayer()});
         layerDetailSystem->AddItem(copy->GetObject(), copy->Name);
         selectionItemMovementSystem->Select(copy->GetTransform());
     }
@@ -55,7 +56,8 @@ void OldToolsEditSystem::ButtonSpeedMultyply() {
 void OldToolsEditSystem::OnFrame() {
     if (buttonRotateLeft == buttonRotateRight) return;
     const std::vector<Transform*> selected = selectionItemMovementSystem->SelectedItems();
-    RotateObjectsDeltaTime(selected, CalculateCenterPosition(selected), speedMultyply * (buttonRotateLeft ? -turnSpeed : turnSpeed));
+    RotateObjectsDeltaTime(selected, CalculateCenterPosition(selected),
+                           speedMultyply * (buttonRotateLeft ? -turnSpeed : turnSpeed));
 }
 
 void OldToolsEditSystem::ButtonFlipHorizontal() const {
@@ -83,7 +85,8 @@ Point2 OldToolsEditSystem::CalculateCenterPosition(Transforms transforms) {
 }
 
 void OldToolsEditSystem::RotateObjectsDeltaTime(Transforms transforms, Point2 centerPosition, float rotationSpeed) {
-    for (Transform* transform : transforms) transform->RotateAround(centerPosition, -rotationSpeed * GetClock().FrameTime());
+    for (Transform* transform : transforms)
+        transform->RotateAround(centerPosition, -rotationSpeed * GetClock().FrameTime());
 }
 
 void OldToolsEditSystem::FlipObjects(Transforms transforms, bool flipHorizontal, bool flipVertical) {

@@ -28,7 +28,7 @@ public:
     Object* objFilter = nullptr;  ///< the filter, with whatever is shown and hidden along with it
     Object* objAllPanel = nullptr;
     Toggle* toggleTransparency = nullptr;  ///< optional
-    int selectLayer = 2;  ///< the layer being edited
+    int selectLayer = 2;                   ///< the layer being edited
 
     Signal<int> layerSelected;
 

@@ -57,7 +57,8 @@ void NodeConnectionsView::SetTotalObjLineCount(std::size_t count) {
 }
 
 void NodeConnectionsView::Place(const LineNodeObject& line, const ConnectNodeItemsData& link) const {
-    StretchLine(*line.lineRect, link.inputPortButton->GetRect().WorldCentre(), link.outputPortButton->GetRect().WorldCentre());
+    StretchLine(*line.lineRect, link.inputPortButton->GetRect().WorldCentre(),
+                link.outputPortButton->GetRect().WorldCentre());
     line.image->color = resourceLoader->GetColorByNodeType(link.inputTypePort) * lineBrightness;
 }
 

@@ -16,7 +16,7 @@ class Camera;
 class FollowCameraController;
 class MapAmbientVolumeController;
 class ResourceLoader;
-struct MapBuildData;
+struct SkyData;
 
 /// Loads a saved map into the world, and moves its backdrop with the camera.
 class SpawnMapController : public Behaviour {
@@ -42,7 +42,6 @@ private:
     void OnLateFrame() override;
 
     bool SpawnMap(std::unique_ptr<SaveDataFileHandlerService> service, const std::string& mapName);
-    void SpawnDetails(Object& mapPerent, const MapBuildData& map, const std::string& mapName);
     void InitSky(Object& mapPerent, const SkyData& skyData);
     void InitGlobalLight(Object& mapPerent, const SkyData& skyData) const;
     void InitAmbientAudio(Object& mapPerent, SharedClip audioClip);

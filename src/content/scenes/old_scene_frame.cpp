@@ -1,0 +1,75 @@
+#include "content/scenes/old_scene_frame.h"
+
+#include "core/audio/audio_mixer_initializer.h"
+#include "core/audio/simple_audio_manager.h"
+#include "core/console/console_log.h"
+#include "core/scenes/load_scene.h"
+#include "core/scenes/scene_installer.h"
+#include "engine/physics/collider_pointer.h"
+#include "engine/render/camera.h"
+#include "legacy/input/old_pointer.h"
+#include "legacy/tools/old_editor_camera_controller.h"
+
+namespace vorlis {
+namespace {
+
+constexpr int topBarOrder = 10;
+constexpr float zoomStep = 0.2f;  ///< of the present size
+
+/// Starts and runs the basics of a scene, which this generation's own initializer and driver know nothing of.
+class BasicsDriver : public Behaviour {
+public:
+    Signal<> started;
+
+    explicit BasicsDriver(const SceneBasics& basics) : basics(basics) {}
+
+private:
+    void OnCreate() override {
+        basics.consoleLog.InitConsoleLog();
+        basics.audioMixerInitializer.Init(SceneInstaller::GetCurrentPlatform());
+        basics.simpleAudioManager.Init();
+    }
+
+    void OnFirstFrame() override {
+        basics.audioMixerInitializer.InitStart();
+        started.Emit();
+    }
+
+    void OnFrame() override { basics.consoleLog.UpdateStatus(); }
+
+    SceneBasics basics;
+};
+
+}  // namespace
+
+void OldSceneFrame::AtStart(std::function<void()> start) const {
+    view.GetObject().Require<BasicsDriver>().started.Connect(std::move(start));
+}
+
+OldSceneFrame AddOldSceneFrame(Scene& scene) {
+    const SceneBasics basics = AddSceneBasics(scene);
+    Object& plane = scene.AddObject("Background plane");
+    scene.System<ColliderPointer>().background = plane;
+    plane.Add<OldFonePlaneButton>();
+
+    // In this order, and ahead of the windows: a selection that is dragged goes by where the camera is in this frame.
+    Object& drivers = scene.AddObject("Drivers");
+    drivers.Add<BasicsDriver>(basics);
+    drivers.Add<OldTouchOnUI>();
+    auto& view = drivers.Add<OldEditorCameraController>();
+
+    const Ui bar = Ui::OnScreen(scene, "Interface", topBarOrder).AddStrip("Top bar").Dock(Edge::Top);
+    const Ui left = bar.AddRow("Left").Grow();
+    left.AddButton("Designer_Menu", [] { LoadScene::Load(SceneIds::menu); });
+    left.AddButton("Console", [&console = basics.consoleLog] { console.ActiveConsoleWindowButton(); });
+
+    const OldSceneFrame frame{basics, view, bar.AddRow("Middle"), bar.AddRow("Right").Grow().Justify(1)};
+    const auto zooms = [&view, &size = basics.camera.orthographicSize](float step) {
+        return [&view, &size, step] { view.Zoom(step * size); };
+    };
+    frame.right.AddButton("Old_ZoomOut", zooms(-zoomStep / (1 - zoomStep)));
+    frame.right.AddButton("Old_ZoomIn", zooms(zoomStep));
+    return frame;
+}
+
+}  // namespace vorlis
