@@ -36,7 +36,11 @@ public:
         cell->SetValue(value);
         return *this;
     }
-    Port& operator=(const Port& other) { return *this = other.Value(); }
+    /// Copies the value; the two ports keep their own cells.
+    Port& operator=(const Port& other) {
+        if (this != &other) *this = other.Value();
+        return *this;
+    }
     Port& operator+=(float amount) { return *this = Value() + amount; }
     Port& operator-=(float amount) { return *this = Value() - amount; }
     /// Takes `amount` from a store, leaving no less than 0.
