@@ -298,9 +298,11 @@ TEST(OldEditor, FitsEveryScreenInBothLanguages) {
             editor.LoadScene("Menu");
             LocalizationManager::Instance().LoadLanguage(language);
             editor.LoadScene("EditorOld");
+            editor.SaveAs("Plane");
+            editor.Click("Old_Points");
             editor.ClickPart("Plate");
             for (const char* widget : {"Paint/Layer0", "Textures/panels", "Designer_Panel", "Designer_Nodes",
-                                       "Top bar/Old_Files", "Delete file"}) {
+                                       "Top bar/Old_Files", "Builds/Plane", "Delete file"}) {
                 editor.Click(widget);
                 EXPECT_THAT(editor.LayoutFaults(), IsEmpty()) << widget;
             }

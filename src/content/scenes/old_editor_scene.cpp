@@ -62,20 +62,31 @@ Mode& AddMode(Object& editor, const Ui& bar, const char* key, Update update) {
     return mode;
 }
 
+/// A line that is shown while a mode is on.
+void AddHint(const Ui& parent, const char* key, Toggle& mode) {
+    Text& hint = parent.AddNote(key).Hidden();
+    hint.color = theme::text;
+    hint.blocksPointer = false;
+    mode.changed.Connect(hint.GetObject(), &Object::SetActive);
+}
+
 /// The modes of both part windows. Gives the lock.
 OldSelectLockToggle& AddModes(Object& editor, Toggle& nodesTab) {
-    const Ui bar = AddOldStage(Ui::OnScreen(editor.GetScene(), "Modes")).AddBar("Mode bar").Pin(Spot::TopLeft, {});
+    const Ui corner = AddOldStage(Ui::OnScreen(editor.GetScene(), "Modes")).AddColumn("Corner").Pin(Spot::TopLeft, {});
+    const Ui bar = corner.Align(0).AddBar("Mode bar").Hug();
     AddMode<OldSnapToGridToggle>(editor, bar, "Tool_Grid", &OldSnapToGridToggle::UpdateSnapToGridBool);
 
     auto& area = AddMode<OldSelectAreaToggle>(editor, bar, "Old_Area", &OldSelectAreaToggle::UpdateStatus);
     area.selectAreaprefb = SelectionArea;
-    nodesTab.changed.Connect([bar, &area](bool shown) {
-        bar.GetObject().SetActive(!shown);
+    AddHint(corner, "Old_AreaHint", *area.toggle);
+    nodesTab.changed.Connect([corner, &area](bool shown) {
+        corner.GetObject().SetActive(!shown);
         area.toggle->SetOn(false);
     });
 
     auto& points =
         AddMode<OldPolygonPointMoveToggle>(editor, bar, "Old_Points", &OldPolygonPointMoveToggle::UpdateStatus);
+    AddHint(corner, "Old_PointsHint", *points.toggle);
     points.toggle->changed.Connect([&root = editor.GetScene().Root()](bool) {
         for (auto* polygon : root.GetAllInChildren<OldMeshEditController>()) polygon->FalseActiveArrows();
     });

@@ -96,7 +96,9 @@ std::function<void()> AddOldFileDialog(const OldAssemblerAndDisassemblerBuidAirp
     const Ui footer = dialog.AddRow("Footer");
     footer.AddButton("Saving_Close", Hides(dialog));
     footer.AddSpacer();
-    footer.AddButton("Tool_Delete", AddDeleteQuestion(screen, panel, outcome)).Named("Delete file");
+    Button& remove = footer.AddButton("Tool_Delete", AddDeleteQuestion(screen, panel, outcome)).Named("Delete file");
+    remove.SetInteractable(false);
+    panel.selectionChanged.Connect([&remove] { remove.SetInteractable(true); });
     footer.AddButton("Old_Add", loads(false));
     footer.AddButton("Designer_Load", loads(true), Emphasis::Accent);
     return [dialog, outcome] {

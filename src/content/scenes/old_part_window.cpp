@@ -17,8 +17,8 @@ namespace {
 constexpr float listsWidth = 216;
 constexpr float paintWidth = 272;
 constexpr float paletteHeight = 120;
-constexpr float layerButtonHeight = 64;
-constexpr float swatchSize = 64;
+constexpr float layerButtonHeight = 60;
+constexpr float swatchSize = theme::controlHeight;
 constexpr float layerRowHeight = OldItemLayerActive::stepHeight - theme::gap;
 constexpr Insets underTopBar{.top = theme::barHeight};
 
@@ -109,6 +109,7 @@ OldMaterialChangeSystem& AddPaintPanel(const Ui& screen, const OldResourceLoader
     const Ui panel = screen.AddPanel("Paint").Width(paintWidth).Padding(Insets::All(theme::gap)).Hidden();
     panel.Pin(Spot::TopRight, {.top = theme::barHeight + theme::gap, .right = theme::gap});
     paint.objAllPanel = &panel.GetObject();
+    panel.AddNote("Old_Paint");
     paint.Content = &panel.AddRow("Paint layers").Content();
     paint.itemButtonTemplate = LayerButton;
 
@@ -197,13 +198,11 @@ OldPartWindow AddOldPartWindow(Scene& scene, OldTypeDetailAbsolute kind, const O
 
     OldMaterialChangeSystem& paint = AddPaintPanel(screen, catalogue);
     paint.selectionItemMovementSystem = selection;
-    if (isBody) AddBodyControls(AddOldStage(screen), window, paint);
+    const Ui stage = AddOldStage(screen);
+    if (isBody) AddBodyControls(stage, window, paint);
 
-    const Ui foot = screen.AddColumn("Foot").Pin(Spot::Bottom, {.left = listsWidth, .bottom = theme::gap});
-    Text& hint = foot.AddNote("Old_PartsHint");
-    hint.style.horizontal = HorizontalAlign::Centre;
-    hint.blocksPointer = false;
-    AddTools(foot.AddBar("Tools").Hug(), window);
+    stage.AddNote("Old_PartsHint").Pin(Spot::Bottom, {.bottom = theme::barHeight + theme::gap})->blocksPointer = false;
+    AddTools(screen.AddBar("Tools").Pin(Spot::Bottom, {.left = listsWidth, .bottom = theme::gap}), window);
 
     window.Show(false);
     return window;
