@@ -102,12 +102,22 @@ std::unique_ptr<AircraftBuildData> DesignerRig::StoredBuild(std::string_view nam
     return JsonDataSerializer::DeserializeJson<AircraftBuildData>(save.JsonContent);
 }
 
+void DesignerRig::ZoomOutTo(Point2 place) {
+    constexpr int mostNotches = 30;
+    constexpr float barsShare = 0.15f;
+    const Vector2 screen(GetScreen().size);
+    const Rect clearOfBars{screen * barsShare, screen * (1 - barsShare)};
+    for (int notch = 0; notch < mostNotches && !clearOfBars.Contains(OnScreen(place)); ++notch) {
+        ScrollAt(screen / 2.0f, -1);
+    }
+}
+
 void DesignerRig::PressPort(const DetailItemInEditor& part, std::string_view label, TypePortNodeDirection direction) {
     const std::vector<Port*>& ports = part.node->Ports(direction);
     const auto port = std::ranges::find(ports, label, &Port::header);
     if (port == ports.end()) throw std::logic_error("The node has no port " + std::string(label));
     const Point2 place = part.node->GetButtonByData((*port)->id, direction)->GetRect().WorldCentre();
-    Get<Camera>().GetTransform().SetXY(place);
+    ZoomOutTo(place);
     TapAt(place);
 }
 

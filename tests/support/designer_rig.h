@@ -42,7 +42,7 @@ public:
     void SelectArea(Point2 from, Point2 to);
     void Hold(std::string_view button, double seconds);
 
-    /// In the node window: pans to each of two ports, named by their labels, and presses it.
+    /// In the node window: presses two ports, named by their labels, zooming out until they are in view.
     void Wire(const DetailItemInEditor& from, std::string_view output, const DetailItemInEditor& to,
               std::string_view input);
 
@@ -54,6 +54,7 @@ public:
     static std::unique_ptr<AircraftBuildData> StoredBuild(std::string_view name);
 
 private:
+    void ZoomOutTo(Point2 place);
     void PressPort(const DetailItemInEditor& part, std::string_view label, TypePortNodeDirection direction);
 };
 
