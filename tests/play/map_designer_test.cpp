@@ -87,7 +87,6 @@ TEST_F(MapDesigner, AMapMadeFromNothingIsTheSameInTheWorld) {
     Place("MapPicture", {-12, 14});
     PutFile("Device/sign.png", EncodePng(Pixels(300, 200, {255, 0, 255, 255})));
     designer.platform.fileToPick = "Device/sign.png";
-    designer.Click("Picture_Own");
     designer.Click("Slot 0/Picture_Choose");
     designer.RunFrames(2);
     Deselect();

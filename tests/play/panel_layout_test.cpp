@@ -33,7 +33,7 @@ TEST_P(PanelLayout, NothingOverlapsOrIsCutOff) {
     designer.LoadScene("MapDesigner");
     designer.DragIn("DistantGround", {0, 6});
     designer.TapAt({0, 5});
-    ExpectTidyAfter({"Picture_Own", "Map_Surroundings", "Map_SkyDown"});
+    ExpectTidyAfter({"Map_Surroundings", "Map_SkyDown"});
     ExpectTidyAfter({"Top bar/Designer_Save"});
 }
 

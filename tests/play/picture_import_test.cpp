@@ -83,6 +83,9 @@ TEST_F(PictureImport, NoPermissionACancelAndABrokenFileLeaveThePictureAlone) {
     designer.platform.storagePermitted = false;
     Pick("Device/wing.png", Png(green));
     EXPECT_EQ(part.GetNameTexture(0), before);
+
+    designer.Click("Picture_Own");
+    EXPECT_FALSE(designer.Shows(before));
 }
 
 TEST_F(PictureImport, DifferentPicturesOfOneFileNameAllSurviveSaving) {

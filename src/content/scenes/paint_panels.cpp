@@ -117,8 +117,7 @@ void AddPicturePanel(const PanelKit& kit) {
 
     auto* pictures = kit.controllers.importTexturesController = &kit.AddController<ImportTexturesController>();
     pictures->backUpController = kit.controllers.backUpController;
-    // Most map parts look well as they come, and have other panels that need the room.
-    pictures->toggle = panel.AddSwitch("Picture_Own", kit.kind != PartWindowKind::Map);
+    pictures->toggle = panel.AddSwitch("Picture_Own", true);
     const Ui slots = panel.AddColumn("Slots");
     pictures->rectTransformMainPanel = &slots.GetRect();
     pictures->spawnPerent = &slots.GetObject();

@@ -13,30 +13,27 @@ void DeepEditController::UpdateStatus() {
     edit = edit && part;
     if (!OpenPanelFor(part, *panelDeepEditObj)) return;
     const int layer = changeDetailViewShaderController->GetSelectLayer();
-    for (const Setting& setting : Settings()) setting.control->SetValue((part->*setting.get)(layer));
+    smartSliderRotate->SetValue(part->GetRotate(layer));
+    smartSliderSize->SetValue(part->GetSize(layer));
+    smartSliderOffsetX->SetValue(part->GetOffsetX(layer));
+    smartSliderOffsetY->SetValue(part->GetOffsetY(layer));
+    smartSliderDeformation->SetValue(part->GetDeformation(layer));
     edit = true;
 }
 
 void DeepEditController::OnCreate() {
-    for (const Setting& setting : Settings()) {
-        setting.control->ValueChanged.Connect(*this, [this, setting] { Edit(setting); });
-    }
+    smartSliderRotate->ValueChanged.Connect(*this, &DeepEditController::EditRotate);
+    smartSliderSize->ValueChanged.Connect(*this, &DeepEditController::EditSize);
+    smartSliderOffsetX->ValueChanged.Connect(*this, &DeepEditController::EditOffsetX);
+    smartSliderOffsetY->ValueChanged.Connect(*this, &DeepEditController::EditOffsetY);
+    smartSliderDeformation->ValueChanged.Connect(*this, &DeepEditController::EditDeformation);
 }
 
-std::array<DeepEditController::Setting, 5> DeepEditController::Settings() const {
-    using Part = IDeepEditTexture;
-    return {{{smartSliderRotate, &Part::GetRotate, &Part::SetRotate},
-             {smartSliderSize, &Part::GetSize, &Part::SetSize},
-             {smartSliderOffsetX, &Part::GetOffsetX, &Part::SetOffsetX},
-             {smartSliderOffsetY, &Part::GetOffsetY, &Part::SetOffsetY},
-             {smartSliderDeformation, &Part::GetDeformation, &Part::SetDeformation}}};
-}
-
-void DeepEditController::Edit(const Setting& setting) const {
+void DeepEditController::Edit(const SmartSlider& control, void (IDeepEditTexture::*set)(float, int)) const {
     if (!edit) return;
-    const float value = setting.control->GetValue();
+    const float value = control.GetValue();
     const int layer = changeDetailViewShaderController->GetSelectLayer();
-    for (auto* part : selectDetailController->SelectedAs<IDeepEditTexture>()) (part->*setting.set)(value, layer);
+    for (auto* part : selectDetailController->SelectedAs<IDeepEditTexture>()) (part->*set)(value, layer);
 }
 
 }  // namespace vorlis

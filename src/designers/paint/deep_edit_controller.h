@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/component.h"
+#include "parts/base/capabilities.h"
 
 namespace vorlis {
 
 class ChangeDetailViewShaderController;
-class IDeepEditTexture;
 class SelectDetailController;
 class SmartSlider;
 class Toggle;
@@ -28,16 +26,14 @@ public:
     void UpdateStatus();
 
 private:
-    /// A control and the value of a layer that it stands for.
-    struct Setting {
-        SmartSlider* control;
-        float (IDeepEditTexture::*get)(int) const;
-        void (IDeepEditTexture::*set)(float, int);
-    };
-
     void OnCreate() override;
-    std::array<Setting, 5> Settings() const;
-    void Edit(const Setting& setting) const;
+
+    void EditRotate() { Edit(*smartSliderRotate, &IDeepEditTexture::SetRotate); }
+    void EditSize() { Edit(*smartSliderSize, &IDeepEditTexture::SetSize); }
+    void EditOffsetX() { Edit(*smartSliderOffsetX, &IDeepEditTexture::SetOffsetX); }
+    void EditOffsetY() { Edit(*smartSliderOffsetY, &IDeepEditTexture::SetOffsetY); }
+    void EditDeformation() { Edit(*smartSliderDeformation, &IDeepEditTexture::SetDeformation); }
+    void Edit(const SmartSlider& control, void (IDeepEditTexture::*set)(float, int)) const;
 
     bool edit = false;  ///< the panel is open and its values are loaded
 };
