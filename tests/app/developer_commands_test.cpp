@@ -1,9 +1,12 @@
+#include "app/developer_commands.h"
+
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/console/console_log.h"
+#include "designers/readouts/description_controller.h"
 #include "engine/render/camera.h"
 #include "support/designer_rig.h"
 
@@ -112,6 +115,23 @@ TEST_F(DeveloperCommands, AMissingOrUnknownArgumentIsReportedAndChangesNothing) 
         EXPECT_THAT(world.TakeErrors(), testing::Not(testing::IsEmpty())) << line;
         ASSERT_EQ(world.GetScene().Name(), "World") << line;
         EXPECT_EQ(world.Builds().GetAllBuiuldNames(), builds) << line;
+    }
+}
+
+TEST_F(DeveloperCommands, ADescriptionSwitchThatMakesNoSenseIsReportedAndShowsThePanel) {
+    Object& panel = world.GetScene().AddObject("Description");
+    auto& description = panel.Add<DescriptionController>();
+    description.saveKey = "DescriptionHidden";
+    description.descriptionObj = &panel;
+    AddDeveloperCommands(world.GetScene());
+
+    for (const char* line : {"set description active perhaps", "set description active"}) {
+        world.Command("set description active False");
+        EXPECT_FALSE(panel.IsActive());
+        world.Command(line);
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Incorrect command entry"), HasSubstr("Exception: ")));
+        EXPECT_THAT(ConsoleLog::History(), testing::EndsWith(">True</color>"));
+        EXPECT_TRUE(panel.IsActive());
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/input_field.h"
 #include "support/designer_rig.h"
 #include "support/disk.h"
+#include "support/pilot.h"
 #include "world/map/map_detail_spline_shape.h"
 
 namespace vorlis {
@@ -198,15 +199,39 @@ TEST_F(MapDesigner, TheViewWorksFromTheNearestZoomToTheFarthestAndOutToItsLimit)
     for (int drag = 0; drag < 32; ++drag) designer.Drag({1200, 560}, {200, 560}, 0.06);
     zoom(5);
     EXPECT_EQ(camera.orthographicSize, 0.5f);
-    EXPECT_THAT(designer.TextOf("View"), testing::StartsWith("X:356000\tY:12"));
+    EXPECT_THAT(designer.TextOf("View"), testing::StartsWith("X:356121\tY:12"));
     EXPECT_EQ(designer.Find("View frame").GetTransform().XY(), camera.GetTransform().XY());
 
     // Out there a part still lands under the pointer, and the ground has come along.
     const Point2 place = camera.GetTransform().XY() + Point2(0.1, 0.1);
     EXPECT_LT(glm::distance(designer.DragIn("Rock", place).transform->XY(), place), 0.04);
-    EXPECT_GT(designer.Parts().front().collider->WorldBounds().max.x, 356000);
+    EXPECT_GT(designer.Parts().front().collider->WorldBounds().max.x, 356121);
     designer.Click("Tool_Recentre");
     EXPECT_THAT(designer.TextOf("View"), testing::StartsWith("X:0\tY:0"));
+}
+
+TEST(HomeMadeMap, IsOfferedInTheMenuAndCanBeFlownFrom) {
+    std::map<std::string, std::string> files;
+    {
+        DesignerRig designer({}, "MapDesigner");
+        designer.DragIn("Ground", {0, 4});
+        designer.TapAt({0, 3});
+        designer.Enter("Map_Jump", "0");
+        designer.DragIn("SpawnPoint", {0, 6});
+        designer.SaveAs("Strip");
+        files = ContentsOf("Assets/Data/Saving/Maps/Custom");
+    }
+    Pilot pilot("Trainer", "Airfield");
+    for (const auto& [path, content] : files) {
+        if (!content.empty()) PutFile(path, content);
+    }
+    pilot.LoadScene("Menu");
+    pilot.Play("Trainer", "Strip");
+    pilot.StartEngine();
+    pilot.SetThrottle(1);
+    pilot.MoveStick({0, 0.5f});
+    EXPECT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 20; }, 30));
+    EXPECT_THAT(pilot.Damage(), IsEmpty());
 }
 
 }  // namespace

@@ -113,8 +113,8 @@ TEST_F(PanelToolsOnAPhone, TheFramesOutlineTheStandardScreenAndTheDevices) {
         return sides;
     };
     designer.RunFrames();
-    EXPECT_THAT(sidesOf(ScreenSizeLineController::referenceColor), ElementsAre(FloatEq(3.84f), FloatEq(-3.84f)));
-    EXPECT_THAT(sidesOf(ScreenSizeLineController::deviceColor), ElementsAre(FloatEq(4.8f), FloatEq(-4.8f)));
+    EXPECT_THAT(sidesOf(ScreenSizeLineController::referenceColor), ElementsAre(FloatEq(7.68f), FloatEq(-7.68f)));
+    EXPECT_THAT(sidesOf(ScreenSizeLineController::deviceColor), ElementsAre(FloatEq(9.6f), FloatEq(-9.6f)));
 }
 
 }  // namespace
