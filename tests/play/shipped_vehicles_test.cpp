@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/scene_list.h"
+#include "core/menu/menu_dressing.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -11,6 +13,7 @@
 #include "nodes/graph/node.h"
 #include "nodes/panels/node_form.h"
 #include "nodes/surfaces/chassis_nodes.h"
+#include "parts/base/detail.h"
 #include "parts/damage/health_system.h"
 #include "parts/geometry/combined_collider.h"
 #include "support/pilot.h"
@@ -160,6 +163,15 @@ TEST(Buggy, ClimbsTheHillsAtOver15BrakesAndReverses) {
     EXPECT_THAT(pilot.Damage(), IsEmpty());
 }
 
+TEST(MenuBackdrop, ShowsExactlyOneShippedVehicle) {
+    Driver driver(GameScenes());
+    driver.RunFrames(3);
+    const auto shown = [](const Object* model) {
+        return model->IsActiveInScene() && model->GetAllInChildren<Detail>().size() > 20;
+    };
+    EXPECT_EQ(std::ranges::count_if(driver.Get<SetRndBackground>().airplanes, shown), 1);
+}
+
 class ShippedVehicle : public testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedVehicle, StandsLevelAndWholeOnEveryMapWithoutAnError) {
@@ -192,19 +204,22 @@ TEST_P(ShippedVehicle, ItsPanelFitsA4To3ScreenAndLeavesTheVehicleInView) {
     Pilot pilot(GetParam(), "Airfield", DriverOptions{.screenSize = {1024, 768}});
     const Camera& camera = pilot.Get<Camera>();
     const Bounds screen{camera.ScreenToWorld({0, 0}), camera.ScreenToWorld({1024, 768})};
-    const Bounds vehicle = Around(pilot.Vehicle().bodyObject);
+    const auto hidesTheVehicle = [&](const Bounds& area) {
+        return std::ranges::any_of(pilot.Vehicle().bodyObject.Children(),
+                                   [&](const auto& part) { return Around(*part).Overlaps(area); });
+    };
     std::vector<std::pair<std::string, Bounds>> placed;
     for (const WindowPartElement& group : pilot.Vehicle().windowPartElements) {
-        Bounds area = Around(*group.detailsObjs.front());
         for (const Ref<Object>& part : group.detailsObjs) {
-            EXPECT_FALSE(Around(*part).Overlaps(vehicle)) << part->name;
-            area.Enclose(Around(*part));
+            SCOPED_TRACE(part->name + " of " + group.Name);
+            const Bounds area = Around(*part);
+            EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max));
+            EXPECT_FALSE(hidesTheVehicle(area));
+            for (const auto& [name, other] : placed) EXPECT_FALSE(name != group.Name && area.Overlaps(other)) << name;
+            placed.emplace_back(group.Name, area);
         }
-        EXPECT_TRUE(screen.Contains(area.min) && screen.Contains(area.max)) << group.Name;
-        for (const auto& [name, other] : placed) EXPECT_FALSE(area.Overlaps(other)) << group.Name << " and " << name;
-        placed.emplace_back(group.Name, area);
     }
-    EXPECT_EQ(placed.size(), 4U);
+    EXPECT_GT(placed.size(), 25U);
 }
 
 TEST_P(ShippedVehicle, ItsNodesAreNamedAndTheirPanelsStandApart) {

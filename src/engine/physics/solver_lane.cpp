@@ -14,6 +14,9 @@ namespace vorlis {
 namespace {
 
 constexpr int velocityIterations = 8;
+/// A wheel may carry a hundred times its own mass. With fewer passes the load never reaches the ground within a step,
+/// and the vehicle bounces as if it had no dampers.
+constexpr int velocityIterationsWithWheels = 32;
 constexpr int positionIterations = 3;
 
 /// How far the focus may stray from the solver's zero; a float resolves 0.03 millimetres there.
@@ -68,8 +71,9 @@ void SolverLane::Step(Ground& ground, std::span<WheelJoint* const> wheelJoints, 
 
     int substeps = 1;
     for (const auto& [id, resident] : residents) substeps = std::max(substeps, resident.body.SubstepsNeeded());
+    const int iterations = joints.empty() ? velocityIterations : velocityIterationsWithWheels;
     for (int substep = 0; substep < substeps; ++substep) {
-        world.Step(Clock::stepLength / static_cast<float>(substeps), velocityIterations, positionIterations);
+        world.Step(Clock::stepLength / static_cast<float>(substeps), iterations, positionIterations);
     }
     world.ClearForces();
 }

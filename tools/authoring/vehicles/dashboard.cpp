@@ -99,26 +99,26 @@ PlannedPart& Dashboard::AddReadout(Bay bay, const std::string& label) {
 PlannedPart& Dashboard::AddStick(const std::string& up, const std::string& down) {
     const Vector2 at(side - stickSize / 2, bottom + stickSize / 2);
     const Vector2 toCaption(0, 0.58f);
-    switchesBottom = bottom + stickSize + margin;
-    PlannedPart& stick = Add(steering, "Stick", at).Paint(paint::amber);
+    switchesBottom = bottom + stickSize + margin / 2;
+    PlannedPart& stick = Add(steering, "Stick", at).Paint(Color::Hex(0x3f7fdc));
     AddCaption(steering, up, at + toCaption);
     AddCaption(steering, down, at - toCaption);
     return stick;
 }
 
 std::vector<PlannedPart*> Dashboard::AddSwitches(const std::vector<std::string>& captions) {
-    constexpr float width = 1.5f;
-    constexpr float rowHeight = 0.7f;
-    constexpr float padding = 0.07f;
-    const float top = switchesBottom + rowHeight * static_cast<float>(captions.size()) + 2 * padding;
-    AddCard(steering, {side - width, switchesBottom}, {side, top});
+    constexpr float columnWidth = 0.78f;
+    constexpr float padding = 0.1f;
+    constexpr float height = 1.2f;
+    const float left = side - columnWidth * static_cast<float>(captions.size()) - 2 * padding;
+    AddCard(steering, {left, switchesBottom}, {side, switchesBottom + height});
 
     std::vector<PlannedPart*> switches;
-    float y = top - padding - rowHeight / 2;
+    float x = left + padding + columnWidth / 2;
     for (const std::string& caption : captions) {
-        AddCaption(steering, caption, {side - 1.02f, y});
-        switches.push_back(&Add(steering, "Switch", {side - 0.31f, y}).Size({0.9f, 0.76f}));
-        y -= rowHeight;
+        AddCaption(steering, caption, {x, switchesBottom + 0.2f});
+        switches.push_back(&Add(steering, "Switch", {x, switchesBottom + 0.73f}).Size(0.88f));
+        x += columnWidth;
     }
     return switches;
 }
@@ -130,10 +130,10 @@ void Dashboard::AddHelp(const std::vector<std::string>& lines) {
     // The card must be added first to lie behind, and can only be cut to size once the text is measured.
     PlannedPart& card = Add(help, "PanelPlate", corner).Paint(paint::panelFace.WithAlpha(0.82f));
     PlannedPart& label = Add(help, "Label", corner).Size(size);
-    label.Say(
-        fmt::format("<align=left>Switch on PUMP and IGNITION, then hold START until RUNNING lights.\n{}\n"
-                    "<color=#ffb020>The Help button above hides this card.</color>",
-                    fmt::join(lines, "\n")));
+    label.Say(fmt::format(
+        "<align=left>Switch on PUMP and IGNITION, then hold START until RUNNING lights.\n{}\n"
+        "<color=#ffb020>Hold the sky to move the view, or to zoom with the wheel. Help hides this card.</color>",
+        fmt::join(lines, "\n")));
 
     const Vector2 extent = label.GetObject().GetInChildren<Text>()->PreferredSize() * size + 2.0f * padding;
     card.Shape(RoundedOblong(extent));

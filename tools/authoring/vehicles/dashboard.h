@@ -31,7 +31,7 @@ public:
     PlannedPart& AddGauge(Bay bay, const std::string& caption, float fullScale, bool redBand = false);
     PlannedPart& AddReadout(Bay bay, const std::string& label);
     PlannedPart& AddStick(const std::string& up, const std::string& down);
-    /// A card with a row for each, above the stick if there is one.
+    /// A row of them on a card, above the stick if there is one.
     std::vector<PlannedPart*> AddSwitches(const std::vector<std::string>& captions);
     /// Says how to start the engine, and then `lines`.
     void AddHelp(const std::vector<std::string>& lines);

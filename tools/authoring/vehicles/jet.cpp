@@ -9,11 +9,12 @@ namespace vorlis {
 namespace {
 
 constexpr Color navy = Color::Hex(0x2b56a3);
+constexpr Color silver = Color::Hex(0xdfe6ee);
 constexpr Color gold = Color::Hex(0xffc233);
 
 void Dress(BuildPlan& plan) {
-    Skin skin(plan, navy, gold);
-    skin.Fairing("FinSwept", {-3.6f, 1.42f}).Size(1.15f);
+    Skin skin(plan, silver, navy);
+    skin.Fairing("FinSwept", {-3.6f, 1.42f}).Size(1.15f).Paint(navy).Paint(gold, 1);
     skin.Glazed("CanopyBubble", {2.2f, 0.88f}).Size(1.15f).Paint(gold.WithAlpha(0.35f), 2);
     PlannedPart& hull = skin.Hull({{3.8, 0.55},
                                    {1, 0.58},
@@ -27,10 +28,10 @@ void Dress(BuildPlan& plan) {
                                    {2.2, -0.68},
                                    {3.8, -0.55}});
     skin.Band(hull, -0.33f, -0.11f);
-    skin.Fairing("NoseCone", {5.1f, 0}).Size(1.1f);
-    skin.Fairing("Intake", {1, 0.14f}).Size(1.1f);
-    plan.Body("Insignia", {-2.3f, 0.25f}).Paint(gold);
-    skin.Fairing("WingLarge", {-1, -0.34f}).Turn(0.8f).Paint(paint::cream).Paint(navy, 1);
+    skin.Fairing("NoseCone", {5.1f, 0}).Size(1.1f).Paint(paint::panelRim, 2);
+    skin.Fairing("Intake", {1, 0.14f}).Size(1.1f).Paint(paint::red, 1);
+    plan.Body("Insignia", {-2.3f, 0.25f}).Paint(gold, 1);
+    skin.Fairing("WingLarge", {-1, -0.34f}).Turn(0.8f).Paint(navy).Paint(gold, 1);
 }
 
 /// A jet engine only lights at nearly full gas, so the start button stands in for the throttle until it has. With the
@@ -85,7 +86,7 @@ void DesignJet(BuildPlan& plan) {
 
     Dress(plan);
     PlannedPart& flap = plan.Body("Flap", {-3.3f, -0.5f}).Paint(gold);
-    AddSteering(plan, dashboard, rack, plan.Body("Aileron", {-4.5f, 0.3f}).Size({1.3f, 1}).Paint(gold));
+    AddSteering(plan, dashboard, rack, plan.Body("Aileron", {-4.5f, 0.3f}).Size({1.3f, 1}).Paint(gold).Paint(navy, 1));
 
     const std::vector<PlannedPart*> switches = dashboard.AddSwitches({"BOOST", "FLAPS", "GEAR", "BRAKE"});
     plan.Wire(Pin(*switches[0], {"Boost", supplyColumn, gasTop - 3.3f}), "Value", plant.engine, "Boost Value");
@@ -101,8 +102,8 @@ void DesignJet(BuildPlan& plan) {
     }
 
     dashboard.AddHelp({"The nose follows the stick, right round a loop. After Flip, point it the new way.",
-                       "Take off: THROTTLE up, the stick right and a little up, GEAR off. Then try BOOST.",
-                       "Land: THROTTLE down, FLAPS and GEAR on, the stick level, BRAKE once you roll."});
+                       "Take off: THROTTLE up, the stick out to the right and a little up, GEAR off. Then try BOOST.",
+                       "Land: THROTTLE down, FLAPS and GEAR on, the stick out level, BRAKE once you roll."});
 }
 
 }  // namespace
