@@ -1,6 +1,10 @@
 #include "app/scene_list.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/developer_commands.h"
+#include "content/diagnostics/diagnostic_scenes.h"
 #include "content/scenes/designer_scene.h"
 #include "content/scenes/map_designer_scene.h"
 #include "content/scenes/menu_scene.h"
@@ -23,6 +27,7 @@ std::vector<SceneInfo> GameScenes() {
 
         {"EditorOld", BuildEditorOldScene},
     };
+    std::ranges::move(DiagnosticScenes(), std::back_inserter(scenes));
     for (SceneInfo& info : scenes) {
         info.build = [build = std::move(info.build)](Scene& scene) {
             build(scene);

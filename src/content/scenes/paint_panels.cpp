@@ -68,14 +68,6 @@ void AddDeepEdit(const PanelKit& kit, const Ui& buttons) {
     deep->smartSliderDeformation = AddNumber(panel, "Paint_Deformation", fineStep);
 }
 
-void SlotRow(Object& object) {
-    const Ui row = Ui(object).AsColumn().Spacing(0).Height(slotHeight);
-    row.AddNote(Verbatim("")).Named("Title").Grow();
-    const Ui file = row.AddRow("File");
-    file.AddReadout("Name").Grow()->style.rich = false;
-    file.AddButton("Picture_Choose").Width(chooseWidth);
-}
-
 Object* AddFailureNote(const Ui& column) {
     const Placed<Text> note = column.AddNote("Picture_Failed").Hidden();
     note->color = theme::danger;
@@ -121,8 +113,16 @@ void AddPicturePanel(const PanelKit& kit) {
     const Ui slots = panel.AddColumn("Slots");
     pictures->rectTransformMainPanel = &slots.GetRect();
     pictures->spawnPerent = &slots.GetObject();
-    pictures->rowTemplate = SlotRow;
+    pictures->rowTemplate = PictureSlotRow;
     pictures->failureNote = AddFailureNote(panel);
+}
+
+void PictureSlotRow(Object& object) {
+    const Ui row = Ui(object).AsColumn().Spacing(0).Height(slotHeight);
+    row.AddNote(Verbatim("")).Named("Title").Grow();
+    const Ui file = row.AddRow("File");
+    file.AddReadout("Name").Grow()->style.rich = false;
+    file.AddButton("Picture_Choose").Width(chooseWidth);
 }
 
 SelectIconeController& AddIconPicker(const Ui& column) {

@@ -50,7 +50,9 @@ SpawnWindowPartElementController& AddWindowPartButtons(const Ui& screen) {
     return controller;
 }
 
-void AddContextWindow(const Ui& screen) {
+}  // namespace
+
+ActiveWindowUiElementController& AddContextWindow(const Ui& screen) {
     Object& layer = screen.AddGroup("Context windows").GetObject();
     auto& window = layer.Add<ActiveWindowUiElementController>();
     window.perentSpawnWindow = &layer;
@@ -64,9 +66,8 @@ void AddContextWindow(const Ui& screen) {
     observer.activeWindowUiElementController = &window;
     observer.timeFastClick = quickTapTime;
     observer.ignoreLayers = {layers::panel};
+    return window;
 }
-
-}  // namespace
 
 void BuildWorldScene(Scene& scene) {
     const SceneBasics basics = AddSceneBasics(scene);

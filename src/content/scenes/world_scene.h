@@ -2,7 +2,12 @@
 
 namespace vorlis {
 
+class ActiveWindowUiElementController;
 class Scene;
+class Ui;
+
+/// The panel of buttons that a quick tap opens beside an object of the world.
+ActiveWindowUiElementController& AddContextWindow(const Ui& screen);
 
 /// The camera size at which a vehicle is first seen.
 inline constexpr float worldStartZoom = 7;

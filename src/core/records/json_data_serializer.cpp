@@ -289,9 +289,20 @@ std::string JsonDataSerializer::Write(RecordSlot& root, JsonStyle style) {
     return writer.Take();
 }
 
+std::string JsonDataSerializer::Write(ArraySlot& root, JsonStyle style) {
+    Writer writer(style);
+    writer.Value(root);
+    return writer.Take();
+}
+
 void JsonDataSerializer::Read(std::string_view json, RecordSlot& root) {
     const Json document = Parse(json);
     if (document.is_null()) throw RecordError("top level: expected an object, found null");
+    Reader(document).Value(root);
+}
+
+void JsonDataSerializer::Read(std::string_view json, ArraySlot& root) {
+    const Json document = Parse(json);
     Reader(document).Value(root);
 }
 

@@ -39,9 +39,20 @@ public:
         return data;
     }
 
+    /// The same for a text that is an array of records.
+    template <class T>
+    static std::vector<std::unique_ptr<T>> DeserializeJsonArray(std::string_view json) {
+        std::vector<std::unique_ptr<T>> data;
+        FieldSlot<std::vector<std::unique_ptr<T>>> root(data);
+        Read(json, root);
+        return data;
+    }
+
 private:
     static std::string Write(RecordSlot& root, JsonStyle style);
+    static std::string Write(ArraySlot& root, JsonStyle style);
     static void Read(std::string_view json, RecordSlot& root);
+    static void Read(std::string_view json, ArraySlot& root);
 };
 
 /// Whether two records are of one class and agree in every stored field.

@@ -11,7 +11,7 @@ class PhysicsWorld;
 /// What bodies, colliders and joints have in common: a place in their scene's `PhysicsWorld`.
 class PhysicsComponent : public Component {
 public:
-    /// Unique in the scene, rising in the order of creation.
+    /// Unique in the run, rising in the order of creation.
     std::uint64_t Id() const { return id; }
 
 protected:

@@ -51,7 +51,6 @@ public:
 
 private:
     friend class Collider;
-    friend class PhysicsComponent;
     friend class Rigidbody2D;
     friend class WheelJoint;
 
@@ -69,7 +68,6 @@ private:
     std::map<std::uint64_t, Collider*> colliders;
     std::map<std::uint64_t, WheelJoint*> joints;
     std::unordered_map<const Object*, Rigidbody2D*> bodyOfObject;
-    std::uint64_t lastId = 0;
 
     Solver solver;
     std::set<std::pair<std::uint64_t, std::uint64_t>> overlapping;

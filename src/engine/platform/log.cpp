@@ -5,6 +5,8 @@
 #include <exception>
 #include <string>
 
+#include "engine/scene/signal.h"
+
 namespace vorlis {
 namespace {
 
@@ -13,6 +15,7 @@ std::function<void(LogLevel, std::string_view)> redirection;
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
+    LogWritten().Emit(level, message);
     if (redirection) return redirection(level, message);
     std::string line = level == LogLevel::Error ? "Error: " : level == LogLevel::Warning ? "Warning: " : "";
     line += message;
@@ -24,6 +27,11 @@ void Log(LogLevel level, std::string_view message) {
 
 void RedirectLog(std::function<void(LogLevel, std::string_view)> sink) {
     redirection = std::move(sink);
+}
+
+Signal<LogLevel, std::string_view>& LogWritten() {
+    static Signal<LogLevel, std::string_view> written;
+    return written;
 }
 
 void LogCurrentException() noexcept {

@@ -5,6 +5,9 @@
 
 namespace vorlis {
 
+template <class... Args>
+class Signal;
+
 enum class LogLevel { Info, Warning, Error };
 
 /// The engine log: standard error, a line for each entry.
@@ -24,6 +27,9 @@ inline void LogError(std::string_view message) {
 
 /// Sends the log to `sink` instead; an empty one sends it back to standard error.
 void RedirectLog(std::function<void(LogLevel, std::string_view)> sink);
+
+/// Raised for every entry, wherever the log goes. A handler must not write to the log.
+Signal<LogLevel, std::string_view>& LogWritten();
 
 /// Logs the exception that is being handled.
 void LogCurrentException() noexcept;

@@ -57,7 +57,10 @@ public:
     explicit Injected(const Component& owner) : owner(owner) {}
 
     T& operator*() const {
-        if (!instance) instance = &owner.GetScene().Services().template Get<T>();
+        if (!sceneRoot) {
+            instance = &owner.GetScene().Services().template Get<T>();
+            sceneRoot = owner.GetScene().Root();
+        }
         return *instance;
     }
     T* operator->() const { return &**this; }
@@ -65,6 +68,7 @@ public:
 private:
     const Component& owner;
     mutable T* instance = nullptr;
+    mutable Ref<Object> sceneRoot;  ///< ends with the scene that `instance` belongs to, which the owner may survive
 };
 
 }  // namespace vorlis

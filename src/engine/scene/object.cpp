@@ -10,7 +10,7 @@
 namespace vorlis {
 
 Object::Object(Scene& scene, Object* parent, std::string name)
-    : name(std::move(name)), scene(scene), parent(parent), activeInScene(!parent || parent->activeInScene) {}
+    : name(std::move(name)), scene(&scene), parent(parent), activeInScene(!parent || parent->activeInScene) {}
 
 Object::~Object() {
     // Last made, first destroyed: a piece may rely on what was there before it.
@@ -26,7 +26,7 @@ void Object::SetActive(bool activate) {
 }
 
 void Object::Destroy() {
-    if (!std::exchange(doomed, true)) scene.doomedObjects.emplace_back(this);
+    if (!std::exchange(doomed, true)) scene->doomedObjects.emplace_back(this);
 }
 
 Object* Object::Find(std::string_view wanted) const {
@@ -42,19 +42,19 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 Object& Object::AddChild(std::string childName) {
-    Object& child = *children.emplace_back(new Object(scene, this, std::move(childName)));
+    Object& child = *children.emplace_back(new Object(*scene, this, std::move(childName)));
     TellChildrenChanged();
     return child;
 }
 
 Object& Object::AddChild(std::string childName, const ObjectTemplate& objectTemplate) {
     Object& child = AddChild(std::move(childName));
-    scene.Assemble([&] { objectTemplate(child); });
+    scene->Assemble([&] { objectTemplate(child); });
     return child;
 }
 
 void Object::SetParent(Object* newParent, Keep keep) {
-    if (!newParent) newParent = &scene.Root();
+    if (!newParent) newParent = &scene->Root();
     if (newParent == parent) return;
     if (newParent->IsWithin(*this)) throw std::logic_error(fmt::format("'{}' cannot be put below itself", name));
 
@@ -83,7 +83,7 @@ void Object::SetSiblingIndex(std::size_t index) {
 
 void Object::Attach(std::unique_ptr<Component> component) {
     component->object = this;
-    scene.CreateWhenComplete(*components.emplace_back(std::move(component)));
+    scene->CreateWhenComplete(*components.emplace_back(std::move(component)));
 }
 
 void Object::ThrowMissing(const std::type_info& type) const {
@@ -125,6 +125,21 @@ void Object::ExpireAll() {
     transform.Expire();
     for (const auto& component : components) component->Expire();
     for (const auto& child : children) child->ExpireAll();
+}
+
+void Object::MoveTo(Scene& next) {
+    const bool wasActive = active;
+    SetActive(false);
+    next.Root().children.push_back(TakeFromParent());
+    parent = &next.Root();
+    SetScene(next);
+    SetActive(wasActive);
+}
+
+void Object::SetScene(Scene& next) {
+    scene = &next;
+    transform.ForgetStep();
+    for (const auto& child : children) child->SetScene(next);
 }
 
 }  // namespace vorlis

@@ -21,10 +21,13 @@ class Object : public Referable {
 public:
     std::string name;
     std::string tag;
+    /// An object at the top of its scene moves on to the next one with all below it. It is deactivated on the way,
+    /// which ends its routines, and of what stays behind it may keep only `Ref`s.
+    bool survivesSceneLoads = false;
 
     ~Object() override;
 
-    Scene& GetScene() const { return scene; }
+    Scene& GetScene() const { return *scene; }
     Transform& GetTransform() const { return transform; }
 
     /// From 0 to 31; decides what the object's colliders touch and which queries see them.
@@ -162,8 +165,11 @@ private:
     void TellChildrenChanged();
     /// Empties every `Ref` to what is here and below.
     void ExpireAll();
+    /// Leaves a scene that is about to end, for the top of the next.
+    void MoveTo(Scene& next);
+    void SetScene(Scene& next);
 
-    Scene& scene;
+    Scene* scene;
     Object* parent;
     mutable Transform transform{*this};
     std::vector<std::unique_ptr<Component>> components;

@@ -14,9 +14,10 @@ Scene::~Scene() {
     Unload();
 }
 
-void Scene::Unload() {
+void Scene::Unload(Scene* next) {
     Guarded([this] { unloading.Emit(); });
     unloading.DisconnectAll();
+    if (next) HandOverSurvivors(*next);
     EndComponents(*root);
     routines.clear();
     for (const auto& object : root->children) object->ExpireAll();
@@ -109,6 +110,14 @@ void Scene::StartNewBehaviours() {
             if (behaviour) behaviour->Start();
         }
     }
+}
+
+void Scene::HandOverSurvivors(Scene& next) {
+    std::vector<Object*> survivors;
+    for (const auto& object : root->children) {
+        if (object->survivesSceneLoads && !object->doomed) survivors.push_back(object.get());
+    }
+    for (Object* survivor : survivors) survivor->MoveTo(next);
 }
 
 void Scene::CloseGaps(Phase phase) {

@@ -59,8 +59,8 @@ public:
     void RunPhase(Phase phase);
     void RunRoutines();
     void DestroyDoomed();
-    /// Destroys every object now.
-    void Unload();
+    /// Destroys every object now, but for those that survive into the `next` scene if there is one.
+    void Unload(Scene* next = nullptr);
 
 private:
     friend class Behaviour;
@@ -69,6 +69,7 @@ private:
     friend class Transform;
 
     void CreateWhenComplete(Component& component);
+    void HandOverSurvivors(Scene& next);
     void CloseGaps(Phase phase);
     static void EndComponents(const Object& top);
     static void Remove(Component& component);

@@ -37,8 +37,9 @@ void SceneList::Advance() {
 
 void SceneList::Activate(int index) {
     const SceneInfo& info = scenes.at(static_cast<std::size_t>(index));
-    current->Unload();
-    current = std::make_unique<Scene>(info.name);
+    auto next = std::make_unique<Scene>(info.name);
+    current->Unload(next.get());
+    current = std::move(next);
     Guarded([&] { current->Build(info.build); });
     LogInfo(fmt::format("Scene loaded: {}", info.name));
 }

@@ -116,6 +116,8 @@ private:
 
     void OnCreate() override { Invalidate(); }
     void OnEnable() override { Invalidate(); }
+    /// It may come back in another scene, whose queue it is not in.
+    void OnDisable() override { queued = false; }
     void OnParentChanged() override { Invalidate(); }
     void OnChildrenChanged() override;
 

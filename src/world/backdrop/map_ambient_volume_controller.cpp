@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/math/scalar.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/debug_draw.h"
 
 namespace vorlis {
 
@@ -23,6 +24,8 @@ double MapAmbientVolumeController::CameraHeight() const {
     if (camera.y < maxDistance) return camera.y;
 
     const auto hit = GetScene().System<PhysicsWorld>().Raycast(camera, {0, -1}, maxDistance, layerMask);
+    constexpr float markerRadius = 0.2f;
+    if (hit && drawGizmos) GetScene().System<DebugDraw>().Circle(hit->point, markerRadius, hitColor);
     return hit ? hit->distance : maxDistance;
 }
 

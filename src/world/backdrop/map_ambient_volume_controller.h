@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.h"
+#include "engine/math/color.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +17,8 @@ public:
     float minVolume = 0;
     float maxDistance = 20;  ///< the height over which the sound fades
     LayerMask layerMask;     ///< what counts as ground
+    bool drawGizmos = true;  ///< marks the ground below the camera in the debug view
+    Color hitColor = Color::Green();
 
     void Init(SharedClip clip, const Transform& camera);
     void UpdateStatus();

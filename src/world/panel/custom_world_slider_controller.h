@@ -24,6 +24,7 @@ public:
     void SetStartValue(float startValue);
     /// 0 at the bottom and 1 at the top.
     float GetValue() const { return fillAmount; }
+    bool IsDragging() const { return isDragging; }
 
     static Point2 ProjectPointOnLine(Point2 point, Point2 lineStart, Point2 lineEnd);
 
