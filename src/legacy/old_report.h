@@ -2,17 +2,10 @@
 
 #include <string_view>
 
-#include <fmt/core.h>
-
-#include "core/console/console_log.h"
-#include "engine/platform/log.h"
-
 namespace vorlis {
 
-/// Reports a failure of the earlier editor to the console, and under the reporter's name to the engine log.
-inline void ReportOldError(std::string_view problem, std::string_view caller) {
-    LogError(fmt::format("{}: {}", caller, problem));
-    ConsoleLog::WriteLogError(problem, caller);
-}
+/// Reports a failure of the earlier editor, worded "Reporter: problem". The engine log gets the line as it is, and the
+/// console gets the problem with the reporter as its tag.
+void ReportOldError(std::string_view line);
 
 }  // namespace vorlis

@@ -87,6 +87,7 @@ TEST(OldEditorFiles, ACopyMadeAfterThePlatesComesBackWithItsWiresAndPanel) {
     editor.ClickPort("Spare", '>', "Tension");
     editor.ClickPort("Engine", '<', "Throttle handle");
     editor.SaveAs("Plane");
+    EXPECT_EQ(editor.BodyParts().Children().back()->name, "Spare") << "saving leaves the order of the parts alone";
 
     editor.LoadScene("EditorOld");
     editor.Open("Plane");

@@ -211,7 +211,7 @@ TEST(OldEditor, PansWithoutMovingTheSelectionAndZoomsWithinItsBounds) {
 
     for (int press = 0; press < 12; ++press) editor.Click("Old_ZoomIn");
     EXPECT_EQ(camera.orthographicSize, 0.5f);
-    editor.ScrollAt({640, 360}, -400);
+    for (int press = 0; press < 15; ++press) editor.Click("Old_ZoomOut");
     EXPECT_EQ(camera.orthographicSize, 10);
 }
 

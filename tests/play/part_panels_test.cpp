@@ -142,6 +142,12 @@ TEST_F(PartPanels, AColourReachesThePartsThatHaveEnoughLayers) {
     EXPECT_EQ(As<IChangeColor>(picture).GetColor(0), Color::Red());
 }
 
+TEST_F(PartPanels, ChoosingAFamilyListsItsTexturesInPlaceOfTheLayers) {
+    Select("Plate", {-3, 0});
+    designer.Choose("Texture family", "Assorted");
+    EXPECT_TRUE(designer.Find("Paint/Paint_Textures").IsActive());
+}
+
 TEST_F(PartPanels, ALayerTakesATextureAColourAndAPlacementOnEverySelectedPlate) {
     const std::array plates{Select("Plate", {-3, 0}), Select("PlateArmour", {-1, 0})};
     designer.Click("Paint/Item 1");

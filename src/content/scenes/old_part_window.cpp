@@ -84,10 +84,8 @@ void AddPalette(const Ui& column, OldTypeDetailAbsolute kind, const OldResourceL
 
 void AddTextureButtons(const Ui& parent, OldMaterialChangeSystem& paint, const OldResourceLoader& catalogue) {
     const Ui list = parent.AddScroll("Textures", Direction::Horizontal).Height(swatchSize + 2 * theme::gap);
-    paint.dropdownFilter->changed.Connect([&paint, list](int) {
-        paint.UpdateFilterStatus();
-        list.List().ScrollToStart();
-    });
+    paint.textureList = &list.List();
+    paint.dropdownFilter->changed.Connect([&paint](int) { paint.UpdateFilterStatus(); });
     for (const TextureInfo::TextureItem& texture : catalogue.textureInfo.textureItems) {
         const Placed<Button> swatch = list.AddSwatch(texture.texture->name, theme::line).Width(swatchSize);
         Object& object = swatch.GetObject();

@@ -84,10 +84,11 @@ void AddPaintPanel(const PanelKit& kit) {
 
     const Ui panel = kit.AddUnfoldingPanel("Paint");
     kit.ShowWhile(panel.GetObject(), working);
+    const Ui filter = panel.AddLabelled("Paint_Family");
+    kit.ShowFor<IChangeTexture>(filter.GetObject());
+    paint->dropdown = filter.AddDropdown("Texture family");
     kit.ShowWhile(panel.AddNote("Paint_Layers").GetObject(), std::not_fn(listing));
     kit.ShowWhile(panel.AddNote("Paint_Textures").GetObject(), listing);
-    paint->dropdown = panel.AddDropdown("Texture family");
-    kit.ShowWhile(paint->dropdown->GetObject(), listing);
     const Ui list = panel.AddScroll("List").MaxHeight(listHeight);
     paint->perentTransSpawnUi = &list.AddGrid("Rows", Vector2(swatchSize), 4).GetObject();
     paint->rowTemplate = [showPaint = ShowTruePaint(kit)](Object& row) { AsLayerRow(row).clicked.Connect(showPaint); };

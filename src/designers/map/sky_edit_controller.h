@@ -12,6 +12,7 @@ class Light2D;
 class Slider;
 class SpriteRenderer;
 
+/// The colours that the sky editor can hand to its picker.
 enum class TypeEditSkyColor { ColorUp, ColorDown, ColorLight, ColorFone };
 
 /// Sets the three colours of a map's sky, how far the outer two reach, and the colour of its light.

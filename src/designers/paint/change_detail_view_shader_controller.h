@@ -11,8 +11,6 @@
 
 namespace vorlis {
 
-class ScrollList;
-
 /// The panel that paints the layers of the selected parts. It is set up for the part that was selected first.
 class ChangeDetailViewShaderController : public Component {
 public:

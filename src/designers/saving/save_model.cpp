@@ -11,8 +11,9 @@ std::vector<std::unique_ptr<DetailData>> RecordParts(const IDetailList& parts,
     for (const DetailItemInEditor& item : parts.GetAllDetails()) {
         records.push_back(item.detail->GetDetailData());
         if (const auto* pictured = dynamic_cast<const IUseImportTexture*>(item.detail.Get())) {
-            for (int id = 0; id < pictured->GetTextureCount(); ++id)
+            for (int id = 0; id < pictured->GetTextureCount(); ++id) {
                 allTextures.push_back(pictured->GetTextureById(id));
+            }
         }
     }
     return records;

@@ -30,8 +30,7 @@ void DesignerSceneStart::OnCreate() {
 
     LocalizationManager& localizationManager = LocalizationManager::Instance();
     localizationManager.Init(*typePlatform, LocalizationManager::english);
-    simpleTextsLocalizatorController->SubscribeToLocalization();
-    localizationManager.LoadLanguage("");
+    LoadLanguage(localizationManager);
 
     audioMixerInitializer->Init(*typePlatform);
     simpleAudioManager->Init();
@@ -49,6 +48,11 @@ void DesignerSceneStep::OnFrame() {
     fonePlaneButtonDesigner->UpdateStatus();
     designerCameraController->MoveCamera();
     UpdateWindow();
+}
+
+void DesignerSceneInitializer::LoadLanguage(LocalizationManager& localizationManager) {
+    localizationManager.LoadLanguage("");
+    simpleTextsLocalizatorController->SetLocalization();
 }
 
 void DesignerSceneInitializer::InitWindows() {

@@ -12,6 +12,7 @@ class BodyDesignerUpdate;
 class ConsoleLog;
 class DesignerCameraController;
 class FonePlaneButton;
+class LocalizationManager;
 class NodeDesignerInitializer;
 class NodeDesignerUpdate;
 class ResourceLoader;
@@ -45,6 +46,8 @@ public:
 private:
     void OnCreate() final;
     void OnFirstFrame() final;
+    /// Loads the stored language and has the labels written in it.
+    virtual void LoadLanguage(LocalizationManager& localizationManager) = 0;
     virtual void InitWindows() = 0;
     virtual void StartWindows() = 0;
 
@@ -75,6 +78,7 @@ public:
     SaveLoadBuildController* saveBuildController = nullptr;
 
 private:
+    void LoadLanguage(LocalizationManager& localizationManager) override;
     void InitWindows() override;
     void StartWindows() override;
 };

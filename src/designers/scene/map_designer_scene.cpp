@@ -1,6 +1,8 @@
 #include "designers/scene/map_designer_scene.h"
 
 #include "core/camera/designer_camera_controller.h"
+#include "core/localization/localization_manager.h"
+#include "core/localization/text_localizators.h"
 #include "designers/map/camera_readouts.h"
 #include "designers/scene/window_steps.h"
 #include "world/backdrop/map_sky_controller.h"
@@ -16,6 +18,11 @@ std::unique_ptr<DesignerCameraController> MapDesignerSceneInstaller::MakeCameraC
     const TouchOnUI& touchOnUI) const {
     return std::make_unique<MapDesignerCameraController>(*mainCamera, *fonePlaneButton, touchOnUI,
                                                          GetInputController());
+}
+
+void MapDesignerSceneInitializer::LoadLanguage(LocalizationManager& localizationManager) {
+    simpleTextsLocalizatorController->SubscribeToLocalization();
+    localizationManager.LoadLanguage("");
 }
 
 void MapDesignerSceneInitializer::InitWindows() {

@@ -26,6 +26,7 @@ public:
     MapDesignerInitializer* mapDesignerInitializer = nullptr;
 
 private:
+    void LoadLanguage(LocalizationManager& localizationManager) override;
     void InitWindows() override;
     void StartWindows() override;
 };

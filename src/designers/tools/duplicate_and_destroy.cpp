@@ -26,8 +26,7 @@ void DestroyDetailsController::DestroySelectDetails() const {
     if (doomed.empty()) {
         backUpController->MakeBackup(true);
     } else {
-        // Undo restores the last snapshot but one, and after an area selection that would hold only one of the parts.
-        backUpController->MakeBackup(doomed, true);
+        // Parts that an area selected are not in hand, and no snapshot might hold them.
         backUpController->MakeBackup(doomed, true);
     }
     selectDetailController->UnselectAll();

@@ -63,9 +63,13 @@ void LayerChangeModel::MoveElements(std::vector<Transform*>& slots, std::vector<
     for (auto from = direction > 0 ? count - 2 : 1; from >= 0 && from < count; from -= direction) {
         const auto to = from + direction;
         if (!moving[from] || moving[to]) continue;
-        std::swap(slots[from], slots[to]);
+        SwapElements(slots, from, to);
         moving[from] = false;
     }
+}
+
+void LayerChangeModel::SwapElements(std::vector<Transform*>& slots, std::ptrdiff_t index1, std::ptrdiff_t index2) {
+    std::swap(slots[index1], slots[index2]);
 }
 
 void LayerChangeModel::SetNewTransforms(Transforms slots) {

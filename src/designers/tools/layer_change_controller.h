@@ -27,6 +27,7 @@ public:
 private:
     static void MoveTransforms(Transforms allTransforms, Transforms selectedTransforms, int direction);
     static void MoveElements(std::vector<Transform*>& slots, std::vector<bool> moving, int direction);
+    static void SwapElements(std::vector<Transform*>& slots, std::ptrdiff_t index1, std::ptrdiff_t index2);
     static void SetNewTransforms(Transforms slots);
 };
 

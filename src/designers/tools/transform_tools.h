@@ -9,6 +9,7 @@
 
 namespace vorlis {
 
+/// What a scale is rounded to after a size step on the grid.
 enum class RoundingType { None, ToDecimal, ToInteger };
 
 /// The mean of the world positions.

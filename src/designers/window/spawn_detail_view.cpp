@@ -16,8 +16,9 @@ void SpawnDetailView::ClearItemsUi() {
 
 Button& SpawnDetailView::SpawnItem(std::shared_ptr<Sprite> icon, std::string_view name,
                                    std::function<void()> pressAction) {
-    if (shownCount == items.size())
+    if (shownCount == items.size()) {
         items.push_back(&parentSpawnItems.content->GetObject().AddChild("", templateUiItem));
+    }
     Object& row = *items[shownCount++];
     row.name = name;
     row.Child(0).Require<Image>().sprite = std::move(icon);

@@ -56,14 +56,16 @@ void OldNode::DescriptionInstantiateBlockNode(std::string_view description, int 
 }
 
 void OldNode::NameIconeInstantiateBlockNode(std::string_view name, std::shared_ptr<Sprite> icone) const {
-    if (const Object* block = AddTextBlock("Name Icone", name))
+    if (const Object* block = AddTextBlock("Name Icone", name)) {
         block->Child(1).Require<Image>().sprite = std::move(icone);
+    }
 }
 
 void OldNode::SetHithForRectTransform() const {
     float height = blockGap;
-    for (const auto& block : transformNode->GetObject().Child(0).Children())
+    for (const auto& block : transformNode->GetObject().Child(0).Children()) {
         height += RectOf(*block).AskedSize().y + blockGap;
+    }
     transformNode->SetHeight(height);
 }
 

@@ -32,6 +32,7 @@ enum class OldTypeNode {
     Battery
 };
 
+/// Which way a port faces.
 enum class OldTypePortNode { Input, Output };
 
 /// One port of a node.

@@ -1,6 +1,6 @@
 #include "legacy/nodes/old_node_connector_system.h"
 
-#include <unordered_map>
+#include <algorithm>
 
 #include <fmt/core.h>
 
@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "legacy/nodes/old_spawn_and_build_nodes.h"
 #include "legacy/nodes/old_visual_node_connections_system.h"
+#include "legacy/parts/old_detail.h"
 #include "nodes/panels/port_mark.h"
 
 namespace vorlis {
@@ -30,20 +31,54 @@ std::optional<NodeBlockSelectionParameters> FindPort(const OldNode* node, OldTyp
     return node->Port(side, port);
 }
 
+/// What a node goes by in a file, and what it goes by in the editor.
+struct IndexDetailAtlas {
+    int AbsoluteDetailOrder;
+    int TemporaryDetailOrder;
+};
+
+/// Sorted by the order in the editor.
+std::vector<IndexDetailAtlas> IndexNodes(const OldSpawnAndBuildNodes& panels) {
+    std::vector<IndexDetailAtlas> atlas;
+    for (const Object* perent : {panels.perentAllDetails, panels.perentAllUiDetails}) {
+        const std::vector<OldDetail*> details = OldDetail::AllInFileOrder(*perent);
+        for (int place = 0; place < std::ssize(details); ++place) {
+            if (const auto* node = details[place]->GetObject().Get<OldNode>()) {
+                atlas.push_back({place, node->nodeOrder});
+            }
+        }
+    }
+    std::ranges::sort(atlas, {}, &IndexDetailAtlas::TemporaryDetailOrder);
+    return atlas;
+}
+
+/// An order that no node has gives 0.
+int PlaceInFile(const std::vector<IndexDetailAtlas>& atlas, int nodeOrder) {
+    const auto found = std::ranges::lower_bound(atlas, nodeOrder, {}, &IndexDetailAtlas::TemporaryDetailOrder);
+    return found != atlas.end() && found->TemporaryDetailOrder == nodeOrder ? found->AbsoluteDetailOrder : 0;
+}
+
 }  // namespace
 
 std::vector<LineConnectTrans> OldNodeConnectorSystem::Lines() const {
     std::vector<LineConnectTrans> lines;
-    for (const Connection& connection : connections) {
-        if (connection.line.transStart && connection.line.transEnd) lines.push_back(connection.line);
+    for (const NodeConnectionData& connection : nodeConnectionData) {
+        if (connection.lineConnectTrans) lines.push_back(*connection.lineConnectTrans);
     }
     return lines;
 }
 
+void OldNodeConnectorSystem::RemoveNullLineConnectTrans() {
+    for (NodeConnectionData& connection : nodeConnectionData) {
+        std::optional<LineConnectTrans>& line = connection.lineConnectTrans;
+        if (line && (!line->transStart || !line->transEnd)) line.reset();
+    }
+}
+
 void OldNodeConnectorSystem::SelectNodeBlock(const Port& port) {
-    if (picked == port) return;
-    if (picked) {
-        Bind(*picked, port);
+    if (nodeBlockSelectionParameters == port) return;
+    if (nodeBlockSelectionParameters) {
+        Bind(*nodeBlockSelectionParameters, port);
         Pick(std::nullopt);
     } else {
         Pick(port);
@@ -53,8 +88,9 @@ void OldNodeConnectorSystem::SelectNodeBlock(const Port& port) {
 
 void OldNodeConnectorSystem::Bind(const Port& first, const Port& second) {
     if (first.TypeNode != second.TypeNode) return;
-    if (first.TypePortNode == second.TypePortNode)
+    if (first.TypePortNode == second.TypePortNode) {
         return LogError("NodeConnectorSystem: Error! can't be connected nodes");
+    }
 
     UnlinkDuplicate(first);
     UnlinkDuplicate(second);
@@ -63,54 +99,60 @@ void OldNodeConnectorSystem::Bind(const Port& first, const Port& second) {
 }
 
 void OldNodeConnectorSystem::Connect(const Port& output, const Port& input) {
-    const NodeConnectionData data{{output.NodeOrder, output.ConnectPortOrder, output.TypeDetailAbsolute,
-                                   input.NodeOrder, input.ConnectPortOrder, input.TypeDetailAbsolute}};
-    connections.push_back({data, {output.TransConnectNodeButton, input.TransConnectNodeButton}});
+    nodeConnectionData.push_back({{output.NodeOrder, output.ConnectPortOrder, output.TypeDetailAbsolute,
+                                   input.NodeOrder, input.ConnectPortOrder, input.TypeDetailAbsolute},
+                                  LineConnectTrans{output.TransConnectNodeButton, input.TransConnectNodeButton}});
+}
+
+template <class Condition>
+void OldNodeConnectorSystem::RemoveConnectionsIf(const Condition& condition) {
+    for (auto next = nodeConnectionData.cbegin(); next != nodeConnectionData.cend();) {
+        if (const auto connection = next++; condition(*connection)) RemoveConnection(connection);
+    }
 }
 
 void OldNodeConnectorSystem::UnlinkDuplicate(const Port& port) {
-    std::erase_if(connections, [&port](const Connection& connection) {
-        const NodeConnectionData& data = connection.data;
+    RemoveConnectionsIf([&port](const NodeConnectionData& connection) {
         return port.TypePortNode == OldTypePortNode::Input
-                   ? data.inputNode == port.NodeOrder && data.inputConnectPart == port.ConnectPortOrder
-                   : data.outputNode == port.NodeOrder && data.outputConnectPart == port.ConnectPortOrder;
+                   ? connection.inputNode == port.NodeOrder && connection.inputConnectPart == port.ConnectPortOrder
+                   : connection.outputNode == port.NodeOrder && connection.outputConnectPart == port.ConnectPortOrder;
     });
 }
 
 void OldNodeConnectorSystem::Pick(std::optional<Port> port) {
-    ShowPicked(picked, false);
-    picked = port;
-    ShowPicked(picked, true);
+    ShowPicked(nodeBlockSelectionParameters, false);
+    nodeBlockSelectionParameters = port;
+    ShowPicked(nodeBlockSelectionParameters, true);
 }
 
 void OldNodeConnectorSystem::DisconnectSelectNonePart() {
-    if (!picked) return;
-    UnlinkDuplicate(*picked);
+    if (!nodeBlockSelectionParameters) return;
+    UnlinkDuplicate(*nodeBlockSelectionParameters);
     Pick(std::nullopt);
     visualNodeConnectionsSystem->UpdateLines();
 }
 
 void OldNodeConnectorSystem::RemoveConnectionsByNode(int nodeOrderToRemove) {
-    std::erase_if(connections, [nodeOrderToRemove](const Connection& connection) {
-        return connection.data.inputNode == nodeOrderToRemove || connection.data.outputNode == nodeOrderToRemove;
+    RemoveConnectionsIf([nodeOrderToRemove](const NodeConnectionData& connection) {
+        return connection.inputNode == nodeOrderToRemove || connection.outputNode == nodeOrderToRemove;
     });
     // The next tap would otherwise connect to a node that is gone.
-    if (picked && picked->NodeOrder == nodeOrderToRemove) Pick(std::nullopt);
+    if (nodeBlockSelectionParameters && nodeBlockSelectionParameters->NodeOrder == nodeOrderToRemove) {
+        Pick(std::nullopt);
+    }
 }
 
 void OldNodeConnectorSystem::ClearToDefoultStatus() {
-    connections.clear();
+    nodeConnectionData.clear();
     Pick(std::nullopt);
 }
 
 std::vector<NodeConnectionDataJson> OldNodeConnectorSystem::GetConversionNodeOrders() const {
-    // An order that no node has reads as 0.
-    std::unordered_map<int, int> partPlaces = spawnAndBuildNodes->GetPartPlaces();
-    std::vector<NodeConnectionDataJson> records;
-    for (const Connection& connection : connections) {
-        NodeConnectionDataJson& record = records.emplace_back(connection.data);
-        record.outputNode = partPlaces[record.outputNode];
-        record.inputNode = partPlaces[record.inputNode];
+    const std::vector<IndexDetailAtlas> atlas = IndexNodes(*spawnAndBuildNodes);
+    std::vector<NodeConnectionDataJson> records(nodeConnectionData.begin(), nodeConnectionData.end());
+    for (NodeConnectionDataJson& record : records) {
+        record.outputNode = PlaceInFile(atlas, record.outputNode);
+        record.inputNode = PlaceInFile(atlas, record.inputNode);
     }
     return records;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -12,13 +13,15 @@ namespace vorlis {
 class OldSpawnAndBuildNodes;
 class OldVisualNodeConnectionsSystem;
 
-/// A connection in the editor. It has the fields of a stored one, but names its nodes by their `nodeOrder`.
-struct NodeConnectionData : NodeConnectionDataJson {};
-
 /// The two port buttons that a connection's line joins.
 struct LineConnectTrans {
     Ref<RectTransform> transStart;  ///< the output
     Ref<RectTransform> transEnd;
+};
+
+/// A connection in the editor. It has the fields of a stored one, but names its nodes by their `nodeOrder`.
+struct NodeConnectionData : NodeConnectionDataJson {
+    std::optional<LineConnectTrans> lineConnectTrans;
 };
 
 /// Makes connections of the ports that the player taps. A port has one connection at most.
@@ -31,6 +34,8 @@ public:
     const OldSpawnAndBuildNodes* spawnAndBuildNodes = nullptr;
 
     std::vector<LineConnectTrans> Lines() const;
+    /// Drops the lines that have lost a button. Their connections stay.
+    void RemoveNullLineConnectTrans();
 
     /// The first tap picks a port, and the second connects the two if they fit.
     void SelectNodeBlock(const NodeBlockSelectionParameters& port);
@@ -48,20 +53,22 @@ public:
 
 private:
     using Port = NodeBlockSelectionParameters;
-
-    struct Connection {
-        NodeConnectionData data;
-        LineConnectTrans line;
-    };
+    using Connections = std::list<NodeConnectionData>;
 
     void Bind(const Port& first, const Port& second);
     void Connect(const Port& output, const Port& input);
     /// Removes whatever is connected to the port.
     void UnlinkDuplicate(const Port& port);
+    template <class Condition>
+    void RemoveConnectionsIf(const Condition& condition);
+    /// Its line goes with it.
+    void RemoveConnection(Connections::const_iterator connectionToRemove) {
+        nodeConnectionData.erase(connectionToRemove);
+    }
     void Pick(std::optional<Port> port);
 
-    std::optional<Port> picked;
-    std::vector<Connection> connections;
+    std::optional<Port> nodeBlockSelectionParameters;  ///< the picked port, which waits for a second tap
+    Connections nodeConnectionData;
     std::optional<std::vector<Ref<OldNode>>> WolrdNodes;
     std::optional<std::vector<Ref<OldNode>>> UiNodes;
 };

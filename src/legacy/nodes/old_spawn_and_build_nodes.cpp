@@ -1,5 +1,7 @@
 #include "legacy/nodes/old_spawn_and_build_nodes.h"
 
+#include <unordered_map>
+
 #include <fmt/core.h>
 
 #include "engine/ui/rect_transform.h"
@@ -15,9 +17,9 @@ namespace {
 const Point2 firstSpawnPos{0, 2};
 constexpr double spawnStep = 1.6;
 
-std::vector<OldNode*> NodesIn(const Object& perent) {
+std::vector<OldNode*> NodesOf(const std::vector<OldDetail*>& details) {
     std::vector<OldNode*> nodes;
-    for (const OldDetail* detail : OldDetail::AllIn(perent)) {
+    for (const OldDetail* detail : details) {
         if (auto* node = detail->GetObject().Get<OldNode>()) nodes.push_back(node);
     }
     return nodes;
@@ -26,35 +28,43 @@ std::vector<OldNode*> NodesIn(const Object& perent) {
 }  // namespace
 
 std::vector<OldNode*> OldSpawnAndBuildNodes::GetAllWorldDetailsNodes() const {
-    return NodesIn(*perentAllDetails);
+    return NodesOf(OldDetail::AllIn(*perentAllDetails));
 }
 
 std::vector<OldNode*> OldSpawnAndBuildNodes::GetAllUiDetailsNodes() const {
-    return NodesIn(*perentAllUiDetails);
+    return NodesOf(OldDetail::AllIn(*perentAllUiDetails));
 }
 
 void OldSpawnAndBuildNodes::UpdateNodes() {
+    FindAndSetStatusForSpawnNodes();
     RemoveOrphans();
     currentSpawnPos = firstSpawnPos;
     for (OldNode* node : GetAllWorldDetailsNodes()) {
-        if (!node->transformNode) SpawnNode(*node, OldTypeDetailAbsolute::WorldDetail);
+        if (!FindForObjDetailInList(node->GetObject())) SpawnNode(*node, OldTypeDetailAbsolute::WorldDetail);
     }
     for (OldNode* node : GetAllUiDetailsNodes()) {
-        if (!node->transformNode) SpawnNode(*node, OldTypeDetailAbsolute::UIDetail);
+        if (!FindForObjDetailInList(node->GetObject())) SpawnNode(*node, OldTypeDetailAbsolute::UIDetail);
     }
     visualNodeConnectionsSystem->UpdateLines();
 }
 
+void OldSpawnAndBuildNodes::FindAndSetStatusForSpawnNodes() {
+    for (InstalledNodesObjDetail& entry : installedNodes) {
+        entry.isFind = entry.objDetail && !entry.objDetail->IsDoomed();
+    }
+}
+
+bool OldSpawnAndBuildNodes::FindForObjDetailInList(const Object& objDetail) {
+    return objDetail.Require<OldNode>().transformNode.Get() != nullptr;
+}
+
 void OldSpawnAndBuildNodes::RemoveOrphans() {
-    const auto isOrphan = [](const InstalledNodesObjDetail& entry) {
-        return !entry.objDetail || entry.objDetail->IsDoomed();
-    };
     for (const InstalledNodesObjDetail& entry : installedNodes) {
-        if (!isOrphan(entry)) continue;
+        if (entry.isFind) continue;
         entry.objInstalledNode->Destroy();
         nodeConnectorSystem->RemoveNode(entry.nodeOrder);
     }
-    std::erase_if(installedNodes, isOrphan);
+    std::erase_if(installedNodes, [](const InstalledNodesObjDetail& entry) { return !entry.isFind; });
 }
 
 void OldSpawnAndBuildNodes::SpawnNode(OldNode& node, OldTypeDetailAbsolute window) {
@@ -80,21 +90,10 @@ void OldSpawnAndBuildNodes::DeleteAllNodes() {
     totalIndex = 0;
 }
 
-std::unordered_map<int, int> OldSpawnAndBuildNodes::GetPartPlaces() const {
-    std::unordered_map<int, int> places;
-    for (const Object* perent : {perentAllDetails, perentAllUiDetails}) {
-        const std::vector<OldDetail*> details = OldDetail::AllIn(*perent);
-        for (int place = 0; place < std::ssize(details); ++place) {
-            if (const auto* node = details[place]->GetObject().Get<OldNode>()) places.emplace(node->nodeOrder, place);
-        }
-    }
-    return places;
-}
-
 std::vector<Transform*> OldSpawnAndBuildNodes::PanelsInLoadOrder() const {
     std::vector<Transform*> panels;
     for (const Object* perent : {perentAllDetails, perentAllUiDetails}) {
-        for (const OldNode* node : NodesIn(*perent)) {
+        for (const OldNode* node : NodesOf(OldDetail::AllInFileOrder(*perent))) {
             if (node->transformNode) panels.push_back(&node->transformNode->GetTransform());
         }
     }
@@ -112,15 +111,16 @@ std::vector<NodeTransformDataJson> OldSpawnAndBuildNodes::GetNodePositions() con
 void OldSpawnAndBuildNodes::SetNodesPositionsFromJson(const BuildAirplane& buildAirplane) const {
     if (buildAirplane.NodeTransformData.empty()) return;
     std::unordered_map<int, Vector2> positions;
-    for (const NodeTransformDataJson& stored : buildAirplane.NodeTransformData)
+    for (const NodeTransformDataJson& stored : buildAirplane.NodeTransformData) {
         positions.emplace(stored.nodeOrder, stored.nodePosition);
+    }
 
     int order = 0;
     for (Transform* panel : PanelsInLoadOrder()) {
         if (const auto found = positions.find(order); found != positions.end()) {
             panel->SetLocalXY(Point2(found->second));
         } else {
-            ReportOldError(fmt::format("FindNodeTransformData Not Found for order: {}", order), "SpawnAndBuildNodes");
+            ReportOldError(fmt::format("SpawnAndBuildNodes: FindNodeTransformData Not Found for order: {}", order));
         }
         ++order;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -34,19 +33,22 @@ public:
     std::vector<OldNode*> GetAllWorldDetailsNodes() const;
     std::vector<OldNode*> GetAllUiDetailsNodes() const;
 
-    /// For each node's order, the place of its part among its window's parts.
-    std::unordered_map<int, int> GetPartPlaces() const;
     /// These two count the panels in the order in which a load makes them: by window, then by part.
     std::vector<NodeTransformDataJson> GetNodePositions() const;
     void SetNodesPositionsFromJson(const BuildAirplane& buildAirplane) const;
 
 private:
+    /// One panel and the part that it stands for.
     struct InstalledNodesObjDetail {
         Ref<Object> objDetail;
         Object* objInstalledNode;
         int nodeOrder;
+        bool isFind = true;  ///< the part is still there
     };
 
+    void FindAndSetStatusForSpawnNodes();
+    /// Whether a part that has a node has its panel.
+    static bool FindForObjDetailInList(const Object& objDetail);
     void RemoveOrphans();
     void SpawnNode(OldNode& node, OldTypeDetailAbsolute window);
     std::vector<Transform*> PanelsInLoadOrder() const;

@@ -7,6 +7,7 @@
 namespace vorlis {
 
 void OldVisualNodeConnectionsSystem::UpdateLines() {
+    nodeConnectorSystem->RemoveNullLineConnectTrans();
     const std::vector<LineConnectTrans> lines = nodeConnectorSystem->Lines();
     SetTotalObjLineCount(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -11,7 +11,7 @@ class OldNodeConnectorSystem;
 /// Draws every connection as a straight line.
 class OldVisualNodeConnectionsSystem : public Component {
 public:
-    const OldNodeConnectorSystem* nodeConnectorSystem = nullptr;
+    OldNodeConnectorSystem* nodeConnectorSystem = nullptr;
     Object* perentTrans = nullptr;
     ObjectTemplate lineTemplate;  ///< a rectangle, whose width becomes the line's length
 

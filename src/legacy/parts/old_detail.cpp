@@ -1,5 +1,7 @@
 #include "legacy/parts/old_detail.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/console/console_log.h"
@@ -28,6 +30,12 @@ std::vector<OldDetail*> OldDetail::AllIn(const Object& perent) {
     for (const auto& child : perent.Children()) {
         if (auto* detail = child->Get<OldDetail>(); detail && !child->IsDoomed()) details.push_back(detail);
     }
+    return details;
+}
+
+std::vector<OldDetail*> OldDetail::AllInFileOrder(const Object& perent) {
+    std::vector<OldDetail*> details = AllIn(perent);
+    std::ranges::stable_partition(details, [](OldDetail* detail) { return !dynamic_cast<OldDetailMesh*>(detail); });
     return details;
 }
 
@@ -84,13 +92,15 @@ void OldDetailMesh::Restore(const DetailMeshJson& detailJson) const {
 DetailMeshJson OldDetailMesh::GetJsonMesh() const {
     DetailMeshJson record;
     static_cast<DetailJson&>(record) = GetJson();
-    for (const Point2& point : GetObject().Require<PolygonCollider>().Points())
+    for (const Point2& point : GetObject().Require<PolygonCollider>().Points()) {
         record.points.emplace_back(Vector2(point));
+    }
 
     const Material& material = GetObject().Require<MeshRenderer>().GetMaterial();
     for (std::size_t layer = 0; layer < oldLayerSlots.size(); ++layer) {
-        if (const auto& texture = material.GetTexture(oldLayerSlots[layer].texture))
+        if (const auto& texture = material.GetTexture(oldLayerSlots[layer].texture)) {
             record.*textureFields[layer] = texture->name;
+        }
         record.*colorFields[layer] = material.GetColor(oldLayerSlots[layer].color);
     }
     return record;

@@ -26,6 +26,8 @@ public:
 
     /// The parts directly below `perent` in their order, without those that are being destroyed.
     static std::vector<OldDetail*> AllIn(const Object& perent);
+    /// The same in the order in which a load makes them: the plain parts, and then the polygon parts.
+    static std::vector<OldDetail*> AllInFileOrder(const Object& perent);
 
     /// These make a part from the catalogue. A name that it lacks is reported and gives null.
     static OldDetail* SpanwSimple(Object& perent, const std::string& name, Point3 position);

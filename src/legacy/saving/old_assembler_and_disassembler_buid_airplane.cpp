@@ -56,14 +56,10 @@ void Prepare(const Window& window, bool deleteParts) {
     window.selectionItemMovementSystem->ClearSelectDetail();
 }
 
-/// Connections name a part by its place in the window, and a file cannot tell how its two lists were interleaved. So
-/// the polygon parts move behind the others, where a load will put them.
 void StoreParts(const Window& window, std::vector<DetailJson>& plain, std::vector<DetailMeshJson>& polygons) {
-    const Object& parent = *window.parentDetailPos;
-    for (const OldDetail* detail : OldDetail::AllIn(parent)) {
+    for (const OldDetail* detail : OldDetail::AllIn(*window.parentDetailPos)) {
         if (const auto* polygon = dynamic_cast<const OldDetailMesh*>(detail)) {
             polygons.push_back(polygon->GetJsonMesh());
-            polygon->GetObject().SetSiblingIndex(parent.Children().size());
         } else {
             plain.push_back(detail->GetJson());
         }
@@ -92,8 +88,9 @@ Routine OldAssemblerAndDisassemblerBuidAirplane::SpawnBuildInEditor(BuildAirplan
         if (!deleteCurrentBuild) load.offset = addedBuildOffset;
         Prepare(load.window, deleteCurrentBuild);
         while (!load.IsDone()) {
-            if (const OldDetail* detail = load.SpawnNext())
+            if (const OldDetail* detail = load.SpawnNext()) {
                 load.window.selectionItemMovementSystem->Select(detail->GetTransform());
+            }
             co_await NextFrame();
         }
         load.window.layerDetailSystem->UpdateUiBasedOnZPosition();

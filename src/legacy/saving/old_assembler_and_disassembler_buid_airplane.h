@@ -8,7 +8,6 @@
 
 namespace vorlis {
 
-class OldDetail;
 class OldDetailDescriptionSystem;
 class OldLayerDetailSystem;
 class OldNodeConnectorSystem;

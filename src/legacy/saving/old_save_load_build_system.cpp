@@ -16,7 +16,7 @@ constexpr const char* caller = "SaveLoadBuildSystem";
 constexpr const char* extension = ".json";
 
 bool Fail(std::string_view problem) {
-    ReportOldError(problem, caller);
+    ReportOldError(fmt::format("{}: {}", caller, problem));
     return false;
 }
 
@@ -36,7 +36,7 @@ bool OldSaveLoadBuildSystem::Exists(const std::string& fileName) const {
 
 std::vector<std::string> OldSaveLoadBuildSystem::GetJsonFileNames() const {
     std::vector<std::string> names;
-    if (!IsFolder(savePath)) Fail("Directory not found: " + savePath.string());
+    if (!IsFolder(savePath)) ReportOldError("SaveLoadBuildSystem: Directory not found: " + savePath.string());
     try {
         for (const std::filesystem::path& file : ListFiles(savePath)) {
             if (file.extension() == extension) names.push_back(file.stem().string());
@@ -48,7 +48,10 @@ std::vector<std::string> OldSaveLoadBuildSystem::GetJsonFileNames() const {
 }
 
 bool OldSaveLoadBuildSystem::SaveData(const std::string& fileName, const BuildAirplane& buildAirplane) const {
-    if (fileName.empty()) return Fail("Enter File Name!");
+    if (fileName.empty()) {
+        ReportOldError("SaveLoadBuildSystem: Enter File Name!");
+        return false;
+    }
     if (!AcceptFileName(fileName, caller)) return false;
 
     const std::string path = PathOf(fileName).string();

@@ -1,7 +1,5 @@
 #include "legacy/saving/old_ui_designer_save_load_build_system.h"
 
-#include <set>
-
 #include <fmt/core.h>
 
 #include "core/console/console_log.h"
@@ -16,7 +14,6 @@
 namespace vorlis {
 namespace {
 
-constexpr const char* caller = "UiDesignerSaveLoadBuildSystem";
 constexpr int firstSuffix = 1000;
 constexpr int suffixCount = 8999;
 
@@ -33,7 +30,7 @@ void OldUiDesignerSaveLoadBuildSystem::SelectBuild(const std::string& name) {
 
 bool OldUiDesignerSaveLoadBuildSystem::SaveBuild() {
     const std::string typed = inputFieldNameFile->GetText();
-    const std::optional<std::string> name = itemUis.contains(typed) ? Rename(typed) : typed;
+    const std::optional<std::string> name = allNameBuild.contains(typed) ? Rename(typed) : typed;
     const bool saved = name && saveLoadBuildSystem->SaveData(*name, assembler->GetCurrentBuildAirplane());
     inputFieldNameFile->SetText("");
     UpdateUi();
@@ -45,18 +42,21 @@ std::optional<std::string> OldUiDesignerSaveLoadBuildSystem::Rename(const std::s
     for (int tried = 0; tried < suffixCount; ++tried) {
         const std::string newName = fmt::format("{}_{}", name, firstSuffix + (start + tried) % suffixCount);
         if (saveLoadBuildSystem->Exists(newName)) continue;
-        LogInfo(fmt::format("{}: Duplicate file '{}' found, new name set: '{}'", caller, name, newName));
-        ConsoleLog::WriteLog(
-            fmt::format("{}: Duplicate file '[yellow:{}]' found, new name set: '[yellow:{}]'", caller, name, newName));
+        LogInfo(
+            fmt::format("UiDesignerSaveLoadBuildSystem: Duplicate file '{}' found, new name set: '{}'", name, newName));
+        ConsoleLog::WriteLog(fmt::format(
+            "UiDesignerSaveLoadBuildSystem: Duplicate file '[yellow:{}]' found, new name set: '[yellow:{}]'", name,
+            newName));
         return newName;
     }
-    ConsoleLog::WriteLogError(fmt::format("Every numbered name for '{}' is taken", name), caller);
+    ConsoleLog::WriteLogError(fmt::format("Every numbered name for '{}' is taken", name),
+                              "UiDesignerSaveLoadBuildSystem");
     return std::nullopt;
 }
 
 bool OldUiDesignerSaveLoadBuildSystem::LoadBuild(bool deleteCurrentBuild) {
     if (currentSelectBuildName.empty()) {
-        ReportOldError("Build Not Select", caller);
+        ReportOldError("UiDesignerSaveLoadBuildSystem: Build Not Select");
         return false;
     }
     std::optional<BuildAirplane> build = saveLoadBuildSystem->LoadData(currentSelectBuildName);
@@ -82,9 +82,9 @@ void OldUiDesignerSaveLoadBuildSystem::UpdateUi() {
 }
 
 void OldUiDesignerSaveLoadBuildSystem::List(const std::vector<std::string>& names) {
-    const std::set<std::string> listed(names.begin(), names.end());
+    allNameBuild = {names.begin(), names.end()};
     for (const auto& [name, row] : itemUis) {
-        if (!listed.contains(name)) row->Destroy();
+        if (!allNameBuild.contains(name)) row->Destroy();
     }
     std::erase_if(itemUis, [](const auto& item) { return item.second->IsDoomed(); });
     for (const std::string& name : names) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ private:
     void List(const std::vector<std::string>& names);
     void Createitem(const std::string& name);
 
+    std::set<std::string> allNameBuild;      ///< as last listed
     std::map<std::string, Object*> itemUis;  ///< the rows, by name
     std::string currentSelectBuildName;
     RoutineHandle load;

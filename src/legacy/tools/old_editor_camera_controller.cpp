@@ -11,7 +11,6 @@ namespace vorlis {
 namespace {
 
 constexpr float zoomPerPixel = 0.001f;
-constexpr float zoomPerScroll = 0.5f;  ///< of the present size
 
 /// How many pixels two fingers have spread in this frame.
 float Spread(const Touch& first, const Touch& second) {
@@ -36,11 +35,10 @@ void OldEditorCameraController::OnFirstFrame() {
 }
 
 void OldEditorCameraController::OnFrame() {
-    const Input& input = GetInput();
-    const Camera& camera = MainCamera();
-    Zoom(input.Scroll() * zoomPerScroll * camera.orthographicSize);
     if (!move || OldTouchOnUI::UIStatus() || OldSelectionNodeMoveSystem::Move()) return;
 
+    const Input& input = GetInput();
+    const Camera& camera = MainCamera();
     if (const auto touches = input.Touches(); touches.size() == 2) {
         zoom = true;
         Zoom(Spread(touches[0], touches[1]) * zoomPerPixel);

@@ -7,7 +7,7 @@ namespace vorlis {
 
 class Camera;
 
-/// Pans the main camera while the background is dragged, and zooms it with a pinch or the wheel.
+/// Pans the main camera while the background is dragged, and zooms it with a pinch.
 class OldEditorCameraController : public Behaviour {
 public:
     float zoomMin = 0.5f;

@@ -19,20 +19,28 @@ void OldMeshEditController::OnFirstFrame() {
         if (child->tag == arrowTag) child->Destroy();
     }
     for (const Point2& point : GetObject().Require<PolygonCollider>().Points()) {
-        Object& handle = *handles.emplace_back(&GetObject().AddChild("Point", arrowTemplate));
-        handle.GetTransform().SetLocalPosition({point, handleDepth});
-        for (auto* arrow : handle.GetAllInChildren<OldPoinArrowMoveController>()) arrow->meshEditController = this;
+        const auto& handle = poinArrowMoveControllerItem.emplace_back(SpawnHandle(point));
+        for (OldPoinArrowMoveController* arrow : handle.poinArrowMoveControllers) arrow->meshEditController = this;
     }
     OldFonePlaneButton::Pressed().Connect(*this, &OldMeshEditController::FalseActiveArrows);
     UpdateActiveArrows(false);
+}
+
+OldMeshEditController::PoinArrowMoveControllerItem OldMeshEditController::SpawnHandle(Point2 point) const {
+    Object& handle = GetObject().AddChild("Point", arrowTemplate);
+    handle.GetTransform().SetLocalPosition({point, handleDepth});
+    const auto arrow = [&handle](std::size_t child) {
+        return &handle.Child(child).Require<OldPoinArrowMoveController>();
+    };
+    return {{arrow(0), arrow(1), arrow(2)}, &handle.GetTransform(), &handle};
 }
 
 void OldMeshEditController::OnPointerPress() {
     if (!OldPolygonPointMoveToggle::Status()) return;
     UpdateActiveArrows(true);
     const float scale = Camera::Main(GetScene())->orthographicSize * handleScale;
-    for (const Object* handle : handles) {
-        Transform& transform = handle->GetTransform();
+    for (const PoinArrowMoveControllerItem& handle : poinArrowMoveControllerItem) {
+        Transform& transform = *handle.poinArrowMoveControllerTransfotm;
         transform.SetLocalScale({scale, scale, transform.LocalScale().z});
         // The arrows move along the world's axes however the part is turned.
         transform.SetAngle(0);
@@ -41,17 +49,22 @@ void OldMeshEditController::OnPointerPress() {
 
 void OldMeshEditController::UpdatePolygons() const {
     std::vector<Point2> points;
-    for (const Object* handle : handles) points.emplace_back(handle->GetTransform().LocalPosition());
+    for (const PoinArrowMoveControllerItem& handle : poinArrowMoveControllerItem) {
+        points.emplace_back(handle.poinArrowMoveControllerTransfotm->LocalPosition());
+    }
     GetObject().Require<PolygonCollider>().SetPoints(std::move(points));
     GetObject().Require<OldMeshMaker>().GenerateMesh();
 }
 
 void OldMeshEditController::UpdateActiveArrows(bool status) const {
-    for (Object* handle : handles) handle->SetActive(status);
+    for (const PoinArrowMoveControllerItem& handle : poinArrowMoveControllerItem) {
+        handle.poinArrowMoveControllerObj->SetActive(status);
+    }
 }
 
 void OldMeshEditController::FalseActiveArrows() {
-    if (!handles.empty() && handles.front()->IsActive()) UpdateActiveArrows(false);
+    if (poinArrowMoveControllerItem.empty()) return;
+    if (poinArrowMoveControllerItem.front().poinArrowMoveControllerObj->IsActive()) UpdateActiveArrows(false);
 }
 
 }  // namespace vorlis

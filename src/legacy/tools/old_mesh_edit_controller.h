@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -7,12 +8,14 @@
 
 namespace vorlis {
 
+class OldPoinArrowMoveController;
+
 /// Puts a handle on every point of a polygon part, and reshapes the part as they move.
 class OldMeshEditController : public Behaviour, public IPointerListener {
 public:
     static constexpr const char* arrowTag = "MeshEditArrow";
 
-    /// Each child of a handle carries an `OldPoinArrowMoveController`.
+    /// Children 0, 1 and 2 of a handle each carry an `OldPoinArrowMoveController`.
     void SetArrowTemplate(ObjectTemplate handle) { arrowTemplate = std::move(handle); }
 
     void UpdatePolygons() const;
@@ -20,11 +23,20 @@ public:
     void FalseActiveArrows();
 
 private:
+    /// The handle of one point.
+    struct PoinArrowMoveControllerItem {
+        std::array<OldPoinArrowMoveController*, 3> poinArrowMoveControllers{};
+        Transform* poinArrowMoveControllerTransfotm = nullptr;
+        Object* poinArrowMoveControllerObj = nullptr;
+    };
+
     void OnFirstFrame() override;
     void OnPointerPress() override;
 
+    PoinArrowMoveControllerItem SpawnHandle(Point2 point) const;
+
     ObjectTemplate arrowTemplate;
-    std::vector<Object*> handles;  ///< one for each point
+    std::vector<PoinArrowMoveControllerItem> poinArrowMoveControllerItem;  ///< one for each point
 };
 
 /// One arrow of such a handle.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "designers/tools/transform_tools.h"
 #include "engine/scene/clock.h"
 #include "legacy/parts/old_detail.h"
 #include "legacy/window/old_layer_detail_system.h"
@@ -78,15 +79,10 @@ void OldToolsEditSystem::ButtonSizeMinus() const {
     }
 }
 
-Point2 OldToolsEditSystem::CalculateCenterPosition(Transforms transforms) {
-    Point2 sum;
-    for (const Transform* transform : transforms) sum += transform->XY();
-    return transforms.empty() ? sum : sum / static_cast<double>(transforms.size());
-}
-
 void OldToolsEditSystem::RotateObjectsDeltaTime(Transforms transforms, Point2 centerPosition, float rotationSpeed) {
-    for (Transform* transform : transforms)
+    for (Transform* transform : transforms) {
         transform->RotateAround(centerPosition, -rotationSpeed * GetClock().FrameTime());
+    }
 }
 
 void OldToolsEditSystem::FlipObjects(Transforms transforms, bool flipHorizontal, bool flipVertical) {

@@ -33,7 +33,6 @@ public:
     void ButtonSizePlus() const;
     void ButtonSizeMinus() const;
 
-    static Point2 CalculateCenterPosition(Transforms transforms);
     /// `rotationSpeed` is in degrees a second, clockwise.
     static void RotateObjectsDeltaTime(Transforms transforms, Point2 centerPosition, float rotationSpeed);
     static void FlipObjects(Transforms transforms, bool flipHorizontal, bool flipVertical);

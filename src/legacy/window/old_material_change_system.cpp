@@ -10,18 +10,18 @@
 #include "engine/ui/color_picker.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/toggle.h"
 #include "legacy/catalogue/old_resource_loader.h"
 #include "legacy/parts/old_detail.h"
-#include "legacy/window/old_layer_detail_system.h"
 #include "legacy/window/old_selection_item_movement_system.h"
 
 namespace vorlis {
 namespace {
 
 /// Null for a part that is not a polygon.
-Material* PaintOf(const Transform* part) {
-    auto* renderer = part ? part->GetObject().Get<MeshRenderer>() : nullptr;
+Material* PaintOf(const Object* part) {
+    auto* renderer = part ? part->Get<MeshRenderer>() : nullptr;
     return renderer ? &renderer->GetMaterial() : nullptr;
 }
 
@@ -33,20 +33,22 @@ void OldMaterialChangeSystem::OnFirstFrame() {
 }
 
 void OldMaterialChangeSystem::OnFrame() {
-    const std::vector<Transform*> selected = selectionItemMovementSystem->SelectedItems();
-    if (selected.empty()) {
+    if (!FirstSelected()) {
         if (std::exchange(installedLayersContent, false)) SetFalseIfDontChangeObj();
-    } else if (!installedLayersContent || shownPart != selected.front()) {
-        installedLayersContent = true;
-        shownPart = selected.front();
+    } else if (!std::exchange(installedLayersContent, true)) {
         objAllPanel->SetActive(true);
         CreateinstalledLayersContent();
         SetTransparencyToggleStatus();
     }
 }
 
+Object* OldMaterialChangeSystem::FirstSelected() const {
+    const std::vector<Transform*> selected = selectionItemMovementSystem->SelectedItems();
+    return selected.empty() ? nullptr : &selected.front()->GetObject();
+}
+
 void OldMaterialChangeSystem::CreateinstalledLayersContent() {
-    const Material* material = PaintOf(shownPart.Get());
+    const Material* material = PaintOf(FirstSelected());
     if (!material) return SetFalseIfDontChangeObj();
 
     DestroyItems();
@@ -65,7 +67,7 @@ void OldMaterialChangeSystem::CreateinstalledLayersContent() {
 
 void OldMaterialChangeSystem::SelectLayer(int layer) {
     selectLayer = layer;
-    if (const Material* material = PaintOf(shownPart.Get())) {
+    if (const Material* material = PaintOf(FirstSelected())) {
         layerColorPicker->SetColorSilently(material->GetColor(oldLayerSlots[layer].color));
     }
     objFilter->SetActive(true);
@@ -73,19 +75,23 @@ void OldMaterialChangeSystem::SelectLayer(int layer) {
     layerSelected.Emit(layer);
 }
 
-bool OldMaterialChangeSystem::HasLayer(std::string_view kind) const {
+bool OldMaterialChangeSystem::HasLayer(std::string_view complaint) const {
     if (selectLayer >= 0 && selectLayer < std::ssize(oldLayerSlots)) return true;
-    LogError(fmt::format("MaterialChangeSystem: Selected index layer out of {}", kind));
+    LogError(complaint);
     return false;
 }
 
 void OldMaterialChangeSystem::SetTextureForLayer(const std::shared_ptr<Texture>& texuture) {
-    if (HasLayer("Texture")) SetTextureForAllSelectObj(oldLayerSlots[selectLayer].texture, texuture);
+    if (HasLayer("MaterialChangeSystem: Selected index layer out of Texture")) {
+        SetTextureForAllSelectObj(oldLayerSlots[selectLayer].texture, texuture);
+    }
     CreateinstalledLayersContent();
 }
 
 void OldMaterialChangeSystem::SetColorForLayer() {
-    if (HasLayer("Color")) SetColorForAllSelectObj(oldLayerSlots[selectLayer].color);
+    if (HasLayer("MaterialChangeSystem: Selected index layer out of Color")) {
+        SetColorForAllSelectObj(oldLayerSlots[selectLayer].color);
+    }
     CreateinstalledLayersContent();
     objFilter->SetActive(false);
 }
@@ -93,13 +99,15 @@ void OldMaterialChangeSystem::SetColorForLayer() {
 void OldMaterialChangeSystem::SetTextureForAllSelectObj(std::string_view nameTextureLeyer,
                                                         const std::shared_ptr<Texture>& texuture) const {
     for (const Transform* part : selectionItemMovementSystem->SelectedItems()) {
-        if (Material* material = PaintOf(part)) material->SetTexture(nameTextureLeyer, texuture);
+        if (Material* material = PaintOf(&part->GetObject())) material->SetTexture(nameTextureLeyer, texuture);
     }
 }
 
 void OldMaterialChangeSystem::SetColorForAllSelectObj(std::string_view nameColorLeyer) const {
     for (const Transform* part : selectionItemMovementSystem->SelectedItems()) {
-        if (Material* material = PaintOf(part)) material->SetColor(nameColorLeyer, layerColorPicker->GetColor());
+        if (Material* material = PaintOf(&part->GetObject())) {
+            material->SetColor(nameColorLeyer, layerColorPicker->GetColor());
+        }
     }
 }
 
@@ -110,12 +118,20 @@ void OldMaterialChangeSystem::ChangeTransparency(const Toggle& toggle) const {
 }
 
 void OldMaterialChangeSystem::SetTransparencyToggleStatus() const {
-    if (toggleTransparency)
-        toggleTransparency->SetOnSilently(shownPart->GetObject().Require<OldDetail>().GetTransparency());
+    if (toggleTransparency) toggleTransparency->SetOnSilently(FirstSelected()->Require<OldDetail>().GetTransparency());
+}
+
+void OldMaterialChangeSystem::LoadAllTextureItemsActiveAndSetOptions() const {
+    SetStandartPosContent();
+    DestroyItems();
+}
+
+void OldMaterialChangeSystem::SetStandartPosContent() const {
+    textureList->ScrollToStart();
 }
 
 void OldMaterialChangeSystem::DestroyItems() const {
-    ClearOldList(*Content);
+    for (const auto& button : Content->Children()) button->Destroy();
 }
 
 void OldMaterialChangeSystem::SetFalseIfDontChangeObj() const {

@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
@@ -12,8 +11,8 @@ namespace vorlis {
 
 class ColorPicker;
 class Dropdown;
-class Material;
 class OldSelectionItemMovementSystem;
+class ScrollList;
 class Texture;
 class Toggle;
 
@@ -23,6 +22,7 @@ public:
     const OldSelectionItemMovementSystem* selectionItemMovementSystem = nullptr;
     ObjectTemplate itemButtonTemplate;  ///< with a `Button`; child 0 shows the layer
     Object* Content = nullptr;          ///< holds the layer buttons
+    ScrollList* textureList = nullptr;  ///< holds the texture buttons
     ColorPicker* layerColorPicker = nullptr;
     Dropdown* dropdownFilter = nullptr;
     Object* objFilter = nullptr;  ///< the filter, with whatever is shown and hidden along with it
@@ -47,18 +47,20 @@ private:
     void OnFrame() override;
 
     void SelectLayer(int layer);
-    /// Whether `selectLayer` is a layer; if not, that is logged for the `kind` of slot.
-    bool HasLayer(std::string_view kind) const;
+    /// Whether `selectLayer` is a layer; if not, `complaint` is logged.
+    bool HasLayer(std::string_view complaint) const;
+    /// Null while nothing is selected.
+    Object* FirstSelected() const;
     void CreateinstalledLayersContent();
     void SetTransparencyToggleStatus() const;
     /// The texture buttons belong to the scene, so all this has to do is to make room for them.
-    void LoadAllTextureItemsActiveAndSetOptions() const { DestroyItems(); }
+    void LoadAllTextureItemsActiveAndSetOptions() const;
+    void SetStandartPosContent() const;
     void DestroyItems() const;
     void SetFalseIfDontChangeObj() const;
     void SetTextureForAllSelectObj(std::string_view nameTextureLeyer, const std::shared_ptr<Texture>& texuture) const;
     void SetColorForAllSelectObj(std::string_view nameColorLeyer) const;
 
-    Ref<Transform> shownPart;
     bool installedLayersContent = false;
 };
 

@@ -87,8 +87,9 @@ bool OldSelectionItemMovementSystem::IsLocked() const {
 
 void OldSelectionItemMovementSystem::SetOffsetForItems(Point2 worldTouchPosition) {
     offset.clear();
-    for (const Ref<Transform>& item : selectedItems)
+    for (const Ref<Transform>& item : selectedItems) {
         offset.push_back(item ? item->XY() - worldTouchPosition : Point2());
+    }
 }
 
 Routine OldSelectionItemMovementSystem::DestroyObjsRoutine() {
@@ -105,8 +106,9 @@ Routine OldSelectionItemMovementSystem::DestroyObjsRoutine() {
 }
 
 void OldSelectedDetail::OnCreate() {
-    if (!selectionItemMovementSystem)
+    if (!selectionItemMovementSystem) {
         selectionItemMovementSystem = GetObject().GetInParents<OldSelectionItemMovementSystem>();
+    }
     GetObject().Require<Collider>().triggerEntered.Connect(*this, [this](const Collider& other) {
         if (other.GetObject().tag == OldSelectAreaToggle::areaTag) OnPointerPress();
     });
