@@ -1,10 +1,10 @@
 #include "diagnostics/import_probes.h"
 
 #include "core/audio/ogg_audio_loader.h"
+#include "designers/paint/picture_files.h"
 #include "engine/audio/audio_source.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
-#include "engine/platform/platform.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
@@ -33,11 +33,7 @@ void OggAudioLoaderTest::OnFirstFrame() {
 }
 
 void FileImportProbe::OpenFileExplorer() {
-    Platform& platform = GetPlatform();
-    if (!platform.RequestStoragePermission() || platform.IsFilePickerBusy()) return;
-    platform.PickFile(kind.mimeFilter, [self = Ref(*this)](const std::optional<std::filesystem::path>& file) {
-        if (self) self->Receive(file);
-    });
+    PickDeviceFile(*this, kind.mimeFilter, [this](const std::optional<std::filesystem::path>& file) { Receive(file); });
 }
 
 void FileImportProbe::OnFirstFrame() {

@@ -1,5 +1,6 @@
 #include "diagnostics/interface_probes.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -30,8 +31,10 @@ void TestSetTextExample::OnValuesEdited() const {
 }
 
 Routine TestFontStatistickLine::MyRoutine() const {
-    static constexpr std::array digitColors{"#FF0000", "#FF6600", "#FFBB00", "#9BFF00", "#00ECFF",
-                                            "#25FF00", "#00FFCE", "#0084FF", "#D800FF"};
+    static constexpr std::array digits{
+        "<color=#FF0000>1</color>", "<color=#FF6600>2</color>", "<color=#FFBB00>3</color>",
+        "<color=#9BFF00>4</color>", "<color=#00ECFF>5</color>", "<color=#25FF00>6</color>",
+        "<color=#00FFCE>7</color>", "<color=#0084FF>8</color>", "<color=#D800FF>9</color>"};
     constexpr int steps = 1000;
     constexpr int longestStride = 2;
     constexpr int topLevel = 10;
@@ -41,9 +44,7 @@ Routine TestFontStatistickLine::MyRoutine() const {
     int level = 0;
     for (int step = 0; step < steps; ++step) {
         level = std::clamp(level + GetRandom().Range(-longestStride, longestStride + 1), 0, topLevel);
-        if (txt && level > 0 && level < topLevel) {
-            txt->Append(fmt::format("<color={}>{}</color>", digitColors.at(level - 1), level));
-        }
+        if (txt && level > 0 && level < topLevel) txt->Append(digits.at(level - 1));
         co_await Seconds(stepSeconds);
     }
     co_await Seconds(closingSeconds);

@@ -1,6 +1,7 @@
 #include "diagnostics/pointer_probes.h"
 
 #include "core/records/number_text.h"
+#include "designers/tools/transform_tools.h"
 #include "engine/input/input.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
@@ -51,9 +52,7 @@ Point2 TestObjectMover::MouseInWorld() const {
 void TestRotateObjs::OnFrame() {
     if (!selectionItemMovementSystem) return;
     const std::vector<Transform*> objectsToRotate = selectionItemMovementSystem->SelectedItems();
-    Point2 centerPosition;
-    for (const Transform* item : objectsToRotate)
-        centerPosition += item->XY() / static_cast<double>(objectsToRotate.size());
+    const Point2 centerPosition = CalculateCenterPosition(objectsToRotate);
     for (Transform* item : objectsToRotate) item->RotateAround(centerPosition, rotationSpeed * GetClock().FrameTime());
 }
 

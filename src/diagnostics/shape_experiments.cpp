@@ -79,8 +79,9 @@ void TestColliderGizmoDrawer::OnFirstFrame() {
     constexpr float lineWidth = 0.02f;
     lineRenderer = GetObject().Get<LineRenderer>();
     polygonCollider = GetObject().Get<PolygonCollider>();
-    if (!lineRenderer || !polygonCollider || !HasEnoughPoints(static_cast<int>(polygonCollider->Points().size())))
+    if (!lineRenderer || !polygonCollider || !HasEnoughPoints(static_cast<int>(polygonCollider->Points().size()))) {
         return;
+    }
 
     closedPoints = polygonCollider->Points();
     closedPoints.push_back(closedPoints.front());

@@ -39,7 +39,7 @@ TEST_P(BenchScene, FitsInBothLanguagesBearsEveryButtonAndLeadsBackToTheMenu) {
             driver.RunSeconds(1);
             EXPECT_EQ(driver.TakeErrors(), std::vector<std::string>{});
         }
-        driver.Click("World_Menu");
+        driver.Click("Designer_Menu");
         EXPECT_TRUE(driver.RunUntil([&] { return driver.GetScene().Name() == "Menu"; }, 1));
     }
 }

@@ -113,7 +113,7 @@ TEST(TestImportFileManagerTexture, ShowsAPictureAndKeepsItAfterABadFile) {
 
 TEST(TestDontDestroyObj, StaysOnScreenThroughSceneLoadsUntilDestroyed) {
     BenchRig rig(scene, "Survivor");
-    rig.Click("World_Menu");
+    rig.Click("Designer_Menu");
     ASSERT_TRUE(rig.RunUntil([&] { return rig.GetScene().Name() == "Menu"; }, 1));
     rig.Click("Destroy");
     rig.RunFrames();

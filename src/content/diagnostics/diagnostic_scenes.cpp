@@ -4,7 +4,7 @@
 
 #include "content/diagnostics/bench_families.h"
 #include "content/diagnostics/bench_host.h"
-#include "content/scenes/scene_basics.h"
+#include "content/scenes/basics_driver.h"
 #include "content/scenes/world_scene.h"
 #include "core/scenes/game_cash_data_instance.h"
 #include "core/scenes/load_scene.h"
@@ -47,8 +47,7 @@ void AddSceneTab(const Ui& tabs, const char* name) {
 
 void AddTopBar(const Ui& screen, ConsoleLog& console, BenchHost& host) {
     const Ui bar = screen.AddStrip("Top bar").Dock(Edge::Top);
-    bar.AddButton("World_Menu", [] { LoadScene::Load(SceneIds::menu); });
-    bar.AddButton("Console", [&console] { console.ActiveConsoleWindowButton(); });
+    AddMenuAndConsoleButtons(bar, console);
     const Ui tabs = bar.AddRow("Scenes").Grow().Justify(0.5f);
     for (const Family& family : families) AddSceneTab(tabs, family.name);
     AddSceneTab(tabs, markedWorld);
@@ -88,10 +87,8 @@ void BuildBenchScene(Scene& scene, const Family& family) {
     AddMetreGrid(scene);
 
     Object& diagnostics = scene.AddObject("Diagnostics");
-    auto& driver = diagnostics.Add<DiagnosticSceneDriver>();
-    driver.consoleLog = &basics.consoleLog;
-    driver.audioMixerInitializer = &basics.audioMixerInitializer;
-    driver.simpleAudioManager = &basics.simpleAudioManager;
+    diagnostics.Add<BasicsDriver>(basics);
+    diagnostics.Add<DiagnosticSceneDriver>();
     auto& host = diagnostics.Add<BenchHost>();
 
     const Ui screen = Ui::OnScreen(scene);

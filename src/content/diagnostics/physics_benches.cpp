@@ -64,8 +64,9 @@ void Breaking(Bench& bench) {
     body.simulated = false;
     AddBreakablePiece(beam, "Left piece", {-1.6, -0.55}, body);
     Object& holder = AddBreakablePiece(beam, "Right piece", {1.2, -0.55}, body);
-    for (const Point2& at : {Point2(-0.7, 0), Point2(0.7, 0), Point2(1.4, 0)})
+    for (const Point2& at : {Point2(-0.7, 0), Point2(0.7, 0), Point2(1.4, 0)}) {
         AddBreakablePiece(holder, "Child", at, body);
+    }
     beam.GetTransform().SetAngle(8);
     bench.AddButton("Drop", [&body] { body.simulated = true; });
 }

@@ -1,8 +1,6 @@
 #include "content/scenes/designer_frame.h"
 
-#include "core/console/console_log.h"
 #include "core/input/fone_plane_button.h"
-#include "core/scenes/load_scene.h"
 #include "designers/scene/designer_scene.h"
 
 namespace vorlis {
@@ -28,8 +26,7 @@ DesignerFrame AddDesignerFrame(Scene& scene) {
 
     const Ui bar = Ui::OnScreen(scene, "Interface", topBarOrder).AddStrip("Top bar").Dock(Edge::Top);
     const Ui left = bar.AddRow("Left").Grow();
-    left.AddButton("Designer_Menu", [] { LoadScene::Load(SceneIds::menu); });
-    left.AddButton("Console", [&console = basics.consoleLog] { console.ActiveConsoleWindowButton(); });
+    AddMenuAndConsoleButtons(left, basics.consoleLog);
     return {basics,
             background,
             left,

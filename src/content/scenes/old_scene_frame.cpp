@@ -1,10 +1,6 @@
 #include "content/scenes/old_scene_frame.h"
 
-#include "core/audio/audio_mixer_initializer.h"
-#include "core/audio/simple_audio_manager.h"
-#include "core/console/console_log.h"
-#include "core/scenes/load_scene.h"
-#include "core/scenes/scene_installer.h"
+#include "content/scenes/basics_driver.h"
 #include "engine/physics/collider_pointer.h"
 #include "engine/render/camera.h"
 #include "legacy/input/old_pointer.h"
@@ -15,30 +11,6 @@ namespace {
 
 constexpr int topBarOrder = 10;
 constexpr float zoomStep = 0.2f;  ///< of the present size
-
-/// Starts and runs the basics of a scene, which this generation's own initializer and driver know nothing of.
-class BasicsDriver : public Behaviour {
-public:
-    Signal<> started;
-
-    explicit BasicsDriver(const SceneBasics& basics) : basics(basics) {}
-
-private:
-    void OnCreate() override {
-        basics.consoleLog.InitConsoleLog();
-        basics.audioMixerInitializer.Init(SceneInstaller::GetCurrentPlatform());
-        basics.simpleAudioManager.Init();
-    }
-
-    void OnFirstFrame() override {
-        basics.audioMixerInitializer.InitStart();
-        started.Emit();
-    }
-
-    void OnFrame() override { basics.consoleLog.UpdateStatus(); }
-
-    SceneBasics basics;
-};
 
 }  // namespace
 
@@ -59,9 +31,7 @@ OldSceneFrame AddOldSceneFrame(Scene& scene) {
     auto& view = drivers.Add<OldEditorCameraController>();
 
     const Ui bar = Ui::OnScreen(scene, "Interface", topBarOrder).AddStrip("Top bar").Dock(Edge::Top);
-    const Ui left = bar.AddRow("Left").Grow();
-    left.AddButton("Designer_Menu", [] { LoadScene::Load(SceneIds::menu); });
-    left.AddButton("Console", [&console = basics.consoleLog] { console.ActiveConsoleWindowButton(); });
+    AddMenuAndConsoleButtons(bar.AddRow("Left").Grow(), basics.consoleLog);
 
     const OldSceneFrame frame{basics, view, bar.AddRow("Middle"), bar.AddRow("Right").Grow().Justify(1)};
     const auto zooms = [&view, &size = basics.camera.orthographicSize](float step) {

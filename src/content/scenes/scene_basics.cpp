@@ -37,6 +37,11 @@ SceneBasics AddSceneBasics(Scene& scene) {
     return {AddCamera(scene), AddConsoleWindow(scene), audio.mixer, audio.interfaceSounds, CaptionsOf(scene)};
 }
 
+void AddMenuAndConsoleButtons(const Ui& row, ConsoleLog& console) {
+    row.AddButton("Designer_Menu", [] { LoadScene::Load(SceneIds::menu); });
+    row.AddButton("Console", [&console] { console.ActiveConsoleWindowButton(); });
+}
+
 FonePlaneButton& AddBackgroundPlane(Scene& scene) {
     Object& plane = scene.AddObject("Background plane");
     scene.System<ColliderPointer>().background = plane;

@@ -11,6 +11,8 @@
 
 namespace vorlis {
 
+class Ui;
+
 /// What every scene has. The scene's own initializer starts these, and its update driver runs them.
 struct SceneBasics {
     Camera& camera;
@@ -31,6 +33,9 @@ struct SceneBasics {
 
 /// Adds a camera, the console window, the loading overlay, the mixer and the interface's sounds.
 SceneBasics AddSceneBasics(Scene& scene);
+
+/// Adds the buttons that lead to the menu and open the console, with which a top bar begins.
+void AddMenuAndConsoleButtons(const Ui& row, ConsoleLog& console);
 
 /// Adds the plane that takes every press which no widget and no listening collider does.
 FonePlaneButton& AddBackgroundPlane(Scene& scene);

@@ -50,10 +50,11 @@ void ImportTexturesController::UpdateStatus() {
 }
 
 void ImportTexturesController::SetTextureButton(Ref<IUseImportTexture> useImportTexture, int idTexture) {
-    PickPictureFile(*this, [this, useImportTexture, idTexture](const std::optional<std::filesystem::path>& filePath) {
-        if (!filePath) return LogInfo("Пользователь не выбрал файл.");
-        if (useImportTexture) LoadTextureFromFileAndSet(*useImportTexture, idTexture, *filePath);
-    });
+    PickDeviceFile(*this, pictureMimeFilter,
+                   [this, useImportTexture, idTexture](const std::optional<std::filesystem::path>& filePath) {
+                       if (!filePath) return LogInfo("Пользователь не выбрал файл.");
+                       if (useImportTexture) LoadTextureFromFileAndSet(*useImportTexture, idTexture, *filePath);
+                   });
 }
 
 void ImportTexturesController::LoadTextureFromFileAndSet(IUseImportTexture& useImportTexture, int idTexture,

@@ -61,10 +61,10 @@ std::string StorableName(const std::filesystem::path& filePath) {
 
 }  // namespace
 
-void PickPictureFile(const Referable& asker, Platform::FilePicked answer) {
+void PickDeviceFile(const Referable& asker, std::string_view mimeFilter, Platform::FilePicked answer) {
     Platform& platform = GetPlatform();
     if (!platform.RequestStoragePermission() || platform.IsFilePickerBusy()) return;
-    platform.PickFile("image/*", [asker = Ref<const Referable>(asker), answer = std::move(answer)](auto filePath) {
+    platform.PickFile(mimeFilter, [asker = Ref<const Referable>(asker), answer = std::move(answer)](auto filePath) {
         if (asker) answer(std::move(filePath));
     });
 }

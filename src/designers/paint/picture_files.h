@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "engine/platform/platform.h"
 #include "engine/scene/ref.h"
@@ -13,9 +14,11 @@ namespace vorlis {
 class Scene;
 class Texture;
 
+inline constexpr std::string_view pictureMimeFilter = "image/*";
+
 /// Opens the device's dialog, if the player allows it and it is not open already. The answer is dropped when `asker`
 /// is gone by then.
-void PickPictureFile(const Referable& asker, Platform::FilePicked answer);
+void PickDeviceFile(const Referable& asker, std::string_view mimeFilter, Platform::FilePicked answer);
 
 /// The picture in a PNG or JPEG file, named as that file. Throws when it cannot be read or decoded.
 std::shared_ptr<Texture> LoadPictureFile(const std::filesystem::path& filePath);

@@ -19,7 +19,7 @@ void SelectIconeController::SetIcone(std::shared_ptr<Texture> icone) {
 }
 
 void SelectIconeController::OpenFileExplorer() {
-    PickPictureFile(*this, [this](const std::optional<std::filesystem::path>& filePath) {
+    PickDeviceFile(*this, pictureMimeFilter, [this](const std::optional<std::filesystem::path>& filePath) {
         if (filePath) LoadImageFromFile(*filePath);
     });
 }

@@ -35,7 +35,8 @@ std::vector<OldDetail*> OldDetail::AllIn(const Object& perent) {
 
 std::vector<OldDetail*> OldDetail::AllInFileOrder(const Object& perent) {
     std::vector<OldDetail*> details = AllIn(perent);
-    std::ranges::stable_partition(details, [](OldDetail* detail) { return !dynamic_cast<OldDetailMesh*>(detail); });
+    std::stable_partition(details.begin(), details.end(),
+                          [](OldDetail* detail) { return !dynamic_cast<OldDetailMesh*>(detail); });
     return details;
 }
 
