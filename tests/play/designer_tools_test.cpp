@@ -249,13 +249,11 @@ TEST_F(DesignerTools, UndoTakesBackAMoveAndADeletionAndANewEditEndsRedo) {
     EXPECT_EQ(history.BackupCount(), 101);
 }
 
-TEST_F(DesignerTools, TheDeletionsOwnSnapshotHoldsAllThatAnAreaSelected) {
+TEST_F(DesignerTools, OneUndoBringsBackAllThatAnAreaSelectedAndDeleteTook) {
     designer.SelectArea({-3, -2}, {3, 2});
     designer.Click("Tool_Delete");
     EXPECT_THAT(designer.Parts(), IsEmpty());
     designer.Click("Designer_Undo");
-    EXPECT_EQ(designer.Parts().size(), 1u) << "the snapshot before it is of the part that was selected last";
-    designer.Click("Designer_Redo");
     EXPECT_EQ(designer.Parts().size(), 2u);
 }
 

@@ -26,7 +26,8 @@ void DestroyDetailsController::DestroySelectDetails() const {
     if (doomed.empty()) {
         backUpController->MakeBackup(true);
     } else {
-        // Parts that an area selected are not in hand, and no snapshot might hold them.
+        // Twice, since Undo restores the last snapshot but one, and after an area selection that holds a single part.
+        backUpController->MakeBackup(doomed, true);
         backUpController->MakeBackup(doomed, true);
     }
     selectDetailController->UnselectAll();
