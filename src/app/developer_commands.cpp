@@ -98,7 +98,7 @@ void AddCenterOfMassCommand(ConsoleLog& console, CenterOffMassController& marker
     console.commands.Add("center of mass", "center of mass [yellow:true/false]", [&console, &marker] {
         const bool active = ParseBool(console.Argument(switchArgument)).value_or(false);
         marker.SetActive(active);
-        ConsoleLog::WriteLog(fmt::format("Activity of the center of mass {}", active ? "[green:true]" : "[red:false]"));
+        ConsoleLog::WriteLog(fmt::format("Activity of the center of mass {}", GetBoolColor(active)));
     });
 }
 

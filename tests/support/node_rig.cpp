@@ -129,8 +129,8 @@ std::vector<std::string> PartsWithNodes(const Driver& driver) {
         if (part.Get<Node>()) names.push_back(entry.nameDetailSave);
         part.SetActive(false);
     };
-    std::ranges::for_each(GameCatalogue().detailInfoWorld, consider);
-    std::ranges::for_each(GameCatalogue().detailInfoUi, consider);
+    std::ranges::for_each(GameCatalogue().All(asset_folders::bodyParts), consider);
+    std::ranges::for_each(GameCatalogue().All(asset_folders::panelParts), consider);
     return names;
 }
 

@@ -3,12 +3,13 @@
 namespace vorlis {
 
 void AddAmbience(CatalogueBuilder& catalogue) {
-    catalogue.entries.mapAudioAmbientInfo = {
-        {TypeAmbientSound::Field, LoadClip("ambient/field_loop")},
-        {TypeAmbientSound::Forest, LoadClip("ambient/forest_loop")},
-        {TypeAmbientSound::Wind, LoadClip("ambient/wind_loop")},
-        {TypeAmbientSound::Sea, LoadClip("ambient/sea_loop")},
+    const auto add = [&](TypeAmbientSound type, const char* clip) {
+        catalogue.entries.Add(asset_folders::ambience) = {type, LoadClip(clip)};
     };
+    add(TypeAmbientSound::Field, "ambient/field_loop");
+    add(TypeAmbientSound::Forest, "ambient/forest_loop");
+    add(TypeAmbientSound::Wind, "ambient/wind_loop");
+    add(TypeAmbientSound::Sea, "ambient/sea_loop");
 }
 
 }  // namespace vorlis

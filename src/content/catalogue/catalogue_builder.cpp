@@ -28,8 +28,9 @@ void Survey(DetailInfo& entry, const PartDefinition& define, PartKind kind) {
 }
 
 template <class Entry>
-Entry& AddEntry(std::vector<Entry>& list, const std::string& name, PartKind kind, const PartDefinition& define) {
-    Entry& entry = list.emplace_back();
+Entry& AddEntry(Catalogue& catalogue, AssetFolder<Entry> folder, const std::string& name, PartKind kind,
+                const PartDefinition& define) {
+    Entry& entry = catalogue.Add(folder);
     entry.nameDetailSave = name;
     entry.nameDetailGame = "Part_" + name;
     entry.description = entry.nameDetailGame + "_About";
@@ -42,19 +43,19 @@ Entry& AddEntry(std::vector<Entry>& list, const std::string& name, PartKind kind
 }  // namespace
 
 DetailInfoWorld& CatalogueBuilder::Body(const std::string& name, TypeDetail family, const PartDefinition& define) {
-    DetailInfoWorld& entry = AddEntry(entries.detailInfoWorld, name, PartKind::Body, define);
+    DetailInfoWorld& entry = AddEntry(entries, asset_folders::bodyParts, name, PartKind::Body, define);
     entry.typeDetail = family;
     return entry;
 }
 
 DetailInfoUi& CatalogueBuilder::Panel(const std::string& name, TypeUiDetail family, const PartDefinition& define) {
-    DetailInfoUi& entry = AddEntry(entries.detailInfoUi, name, PartKind::Panel, define);
+    DetailInfoUi& entry = AddEntry(entries, asset_folders::panelParts, name, PartKind::Panel, define);
     entry.typeUiDetail = family;
     return entry;
 }
 
 DetailInfoMap& CatalogueBuilder::Map(const std::string& name, TypeMapDetail family, const PartDefinition& define) {
-    DetailInfoMap& entry = AddEntry(entries.detailInfoMap, name, PartKind::Map, define);
+    DetailInfoMap& entry = AddEntry(entries, asset_folders::mapParts, name, PartKind::Map, define);
     entry.typeMapDetail = family;
     return entry;
 }

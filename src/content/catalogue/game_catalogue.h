@@ -2,7 +2,7 @@
 
 namespace vorlis {
 
-struct Catalogue;
+class Catalogue;
 
 /// The catalogue that ships with the game, put together the first time it is asked for in a run.
 const Catalogue& GameCatalogue();

@@ -168,8 +168,9 @@ void TiledPicture(PartBuilder& part) {
 
 void Water(PartBuilder& part) {
     auto& detail = AddPicture<MapDetailTextureSeamplesLooperWater>(part, "map/water", "water");
-    if (part.InWorld())
+    if (part.InWorld()) {
         AddLooper<SeamlessTextureLooperWater>(part, detail).material = std::make_shared<Material>("water");
+    }
     part.FixedRotation().Icon("map/icon_water");
 }
 

@@ -176,7 +176,7 @@ void Line(Object& object) {
 }  // namespace
 
 void AddNodeBlocks(CatalogueBuilder& catalogue) {
-    NodeInfo& info = catalogue.entries.nodeInfo;
+    NodeInfo& info = catalogue.entries.Add(asset_folders::nodes);
     info.blockNodeTemplate = {
         {"Node", Panel},
         {"Base Color", BaseColor},

@@ -182,7 +182,7 @@ DetailMeshJson Plate(std::string name, Vector2 at, std::initializer_list<Vector2
 
 OldResourceLoader& AddOldCatalogue(Object& object) {
     auto& loader = object.Add<OldResourceLoader>();
-    loader.textureInfo = GameCatalogue().textureInfo;
+    loader.textureInfo = *GameCatalogue().First(asset_folders::textures);
     loader.nodeInfo = OldNodeInfo();
     loader.constructionDetailInfo = {
         Entry("Plate", OldTypeDetail::Body, "icons/plate", Polygon),

@@ -24,25 +24,26 @@ std::shared_ptr<Sprite> Deepened(const std::shared_ptr<Texture>& texture) {
         std::make_shared<Texture>(texture->name, texture->Width(), texture->Height(), deepen));
 }
 
-void AddFamily(CatalogueBuilder& catalogue, TypeTexture family, std::initializer_list<const char*> names) {
+void AddFamily(TextureInfo& info, TypeTexture family, std::initializer_list<const char*> names) {
     for (const char* name : names) {
         const std::string picture = std::string("textures/") + name;
         const std::shared_ptr<Texture> texture = LoadTexture(picture);
         const std::shared_ptr<Sprite> icon = family == TypeTexture::Hull ? Deepened(texture) : LoadSprite(picture);
-        catalogue.entries.textureInfo.textureItems.push_back({texture, icon, family});
+        info.textureItems.push_back({texture, icon, family});
     }
 }
 
 }  // namespace
 
 void AddPaintTextures(CatalogueBuilder& catalogue) {
+    TextureInfo& info = catalogue.entries.Add(asset_folders::textures);
     // The first also stands in for a texture that a save names and the game does not have.
-    AddFamily(catalogue, TypeTexture::Hull, {"plain", "panels", "rivets", "corrugated", "tread_plate"});
-    catalogue.entries.textureInfo.textureItems.push_back(
+    AddFamily(info, TypeTexture::Hull, {"plain", "panels", "rivets", "corrugated", "tread_plate"});
+    info.textureItems.push_back(
         {LoadTexture("textures/clear"), LoadSprite("designer/no_texture"), TypeTexture::Transparent});
-    AddFamily(catalogue, TypeTexture::Transparent, {"stripe", "stripes", "hazard", "chequers", "spots", "stars"});
-    AddFamily(catalogue, TypeTexture::Differently, {"camouflage", "carbon", "planks", "honeycomb"});
-    AddFamily(catalogue, TypeTexture::Test, {"checks", "grid"});
+    AddFamily(info, TypeTexture::Transparent, {"stripe", "stripes", "hazard", "chequers", "spots", "stars"});
+    AddFamily(info, TypeTexture::Differently, {"camouflage", "carbon", "planks", "honeycomb"});
+    AddFamily(info, TypeTexture::Test, {"checks", "grid"});
 }
 
 }  // namespace vorlis

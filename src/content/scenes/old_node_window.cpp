@@ -60,7 +60,7 @@ void Line(Object& object) {
 }  // namespace
 
 NodeInfo OldNodeInfo() {
-    NodeInfo info = GameCatalogue().nodeInfo;
+    NodeInfo info = *GameCatalogue().First(asset_folders::nodes);
     for (NodeInfo::BlockNodeTemplate& entry : info.blockNodeTemplate) {
         entry.blockTemplate = [present = std::move(entry.blockTemplate)](Object& block) {
             present(block);

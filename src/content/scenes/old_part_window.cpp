@@ -95,7 +95,7 @@ void AddTextureButtons(const Ui& parent, OldMaterialChangeSystem& paint, const O
         item.materialChangeSystem = &paint;
         swatch->clicked.Connect(item, &OldItemTextureActive::ButtonSelectMaterial);
 
-        paint.dropdownFilter->changed.Connect([&object, own = texture.typeTexture](int option) {
+        paint.dropdownFilter->changed.Connect([&object, own = texture._typeTexture](int option) {
             const auto family = static_cast<OldTypeTexture>(option);
             object.SetActive(family == own || family == OldTypeTexture::All || EnumName(family).empty());
         });

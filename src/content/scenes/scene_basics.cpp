@@ -3,6 +3,7 @@
 #include "content/scenes/console_window.h"
 #include "content/scenes/scene_audio.h"
 #include "content/theme/ui.h"
+#include "core/localization/text_localizators.h"
 #include "core/scenes/load_scene.h"
 #include "designers/window/metre_grid.h"
 #include "engine/physics/collider_pointer.h"
@@ -25,7 +26,11 @@ void AddLoadingOverlay(Scene& scene) {
     Text& percentage = overlay.AddHeading(Verbatim("0%")).Named("Progress").Hug();
     percentage.SetFontSize(percentageSize);
     percentage.color = theme::accent;
-    overlay.AddLabel("Loading").Hug()->color = theme::quietText;
+    // Every scene has the overlay, but not every scene's start-up subscribes its captions, so this one does that
+    // itself.
+    Text& caption = overlay.AddLabel(Verbatim("")).Named("Loading").Hug();
+    caption.color = theme::quietText;
+    screen.GetObject().Add<SimpleTextLocalizatorController>().textLocalizationItems = {{caption}, "Loading"};
     screen.GetObject().Add<LoadScene>();
 }
 

@@ -47,7 +47,8 @@ void DesignerCameraController::Move(Vector2 touchPosition) {
     }
     if (move && inputController->IsDragging()) {
         Transform& transform = mainCamera.GetTransform();
-        transform.SetXY(glm::clamp(transform.XY() + touch - pointed, -positionLimit, positionLimit));
+        const Point2 wanted = transform.XY() + touch - pointed;
+        transform.SetXY({Clamp(wanted.x, minXLimit, maxXLimit), Clamp(wanted.y, minYLimit, maxYLimit)});
     }
 }
 
@@ -70,7 +71,10 @@ MapDesignerCameraController::MapDesignerCameraController(Camera& mainCamera,
                                                          std::unique_ptr<IInputController> inputController)
     : DesignerCameraController(mainCamera, fonePlaneButtonDesigner, touchOnUI, std::move(inputController)) {
     zoomMax = mapZoomMax;
-    positionLimit = mapPositionLimit;
+    minXLimit = -mapPositionLimit.x;
+    maxXLimit = mapPositionLimit.x;
+    minYLimit = -mapPositionLimit.y;
+    maxYLimit = mapPositionLimit.y;
 }
 
 void MapDesignerCameraController::Zoom(float increment) {

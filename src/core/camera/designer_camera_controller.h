@@ -36,7 +36,10 @@ protected:
     Camera& mainCamera;
     float zoomMin = 0.5f;
     float zoomMax = 15;
-    Point2 positionLimit{90, 90};  ///< either way from the origin
+    double minXLimit = -90;
+    double maxXLimit = 90;
+    double minYLimit = -90;
+    double maxYLimit = 90;
 
 private:
     const FonePlaneButton& fonePlaneButtonDesigner;

@@ -26,14 +26,14 @@ void ReportMissingTexture(std::string_view name) {
     Report(fmt::format("Texture with name '{}' not found", name));
 }
 
-template <class Entry, class Key, class Projection>
-const Entry* Find(const std::vector<Entry>& entries, const Key& key, Projection keyOf) {
+template <class Entries, class Key, class Projection>
+const typename Entries::value_type* Find(const Entries& entries, const Key& key, Projection keyOf) {
     const auto found = std::ranges::find(entries, key, keyOf);
     return found == entries.end() ? nullptr : &*found;
 }
 
 template <class Entry>
-std::vector<const Entry*> All(const std::vector<Entry>& entries) {
+std::vector<const Entry*> All(std::span<const Entry> entries) {
     std::vector<const Entry*> all;
     all.reserve(entries.size());
     for (const Entry& entry : entries) all.push_back(&entry);
@@ -41,7 +41,7 @@ std::vector<const Entry*> All(const std::vector<Entry>& entries) {
 }
 
 template <class Entry, class Family>
-std::vector<const Entry*> OfFamily(const std::vector<Entry>& entries, Family family, Family Entry::*familyOf) {
+std::vector<const Entry*> OfFamily(std::span<const Entry> entries, Family family, Family Entry::*familyOf) {
     std::vector<const Entry*> members = All(entries);
     std::erase_if(members, [&](const Entry* entry) { return entry->*familyOf != family; });
     return members;
@@ -70,47 +70,54 @@ std::vector<BuildFilesInfo> ReadShippedSaves(std::string_view resourceFolder) {
 }  // namespace
 
 void ResourceLoader::LoadResources() {
-    catalogue = &source();
+    const Catalogue& catalogue = source();
+    textureInfo = catalogue.First(asset_folders::textures);
+    nodeInfo = catalogue.First(asset_folders::nodes);
+    detailInfoWorld = catalogue.All(asset_folders::bodyParts);
+    detailInfoUi = catalogue.All(asset_folders::panelParts);
+    detailInfoMap = catalogue.All(asset_folders::mapParts);
+    mapAudioAmbientInfo = catalogue.All(asset_folders::ambience);
 }
 
 const DetailInfoWorld* ResourceLoader::GetDetailInfoWorld(std::string_view name) const {
-    return Find(Loaded().detailInfoWorld, name, &DetailInfo::nameDetailSave);
+    return Find(detailInfoWorld, name, &DetailInfo::nameDetailSave);
 }
 
 std::vector<const DetailInfoWorld*> ResourceLoader::GetDetailInfoWorldByType(TypeDetail type) const {
-    return OfFamily(Loaded().detailInfoWorld, type, &DetailInfoWorld::typeDetail);
+    return OfFamily(detailInfoWorld, type, &DetailInfoWorld::typeDetail);
 }
 
 std::vector<const DetailInfoWorld*> ResourceLoader::GetAllDetailsInfoWorld() const {
-    return All(Loaded().detailInfoWorld);
+    return All(detailInfoWorld);
 }
 
 const DetailInfoUi* ResourceLoader::GetDetailInfoUi(std::string_view name) const {
-    return Find(Loaded().detailInfoUi, name, &DetailInfo::nameDetailSave);
+    return Find(detailInfoUi, name, &DetailInfo::nameDetailSave);
 }
 
 std::vector<const DetailInfoUi*> ResourceLoader::GetDetailInfoUiByType(TypeUiDetail type) const {
-    return OfFamily(Loaded().detailInfoUi, type, &DetailInfoUi::typeUiDetail);
+    return OfFamily(detailInfoUi, type, &DetailInfoUi::typeUiDetail);
 }
 
 std::vector<const DetailInfoUi*> ResourceLoader::GetAllDetailsInfoUi() const {
-    return All(Loaded().detailInfoUi);
+    return All(detailInfoUi);
 }
 
 const DetailInfoMap* ResourceLoader::GetDetailInfoMap(std::string_view name) const {
-    return Find(Loaded().detailInfoMap, name, &DetailInfo::nameDetailSave);
+    return Find(detailInfoMap, name, &DetailInfo::nameDetailSave);
 }
 
 std::vector<const DetailInfoMap*> ResourceLoader::GetDetailInfoMapByType(TypeMapDetail type) const {
-    return OfFamily(Loaded().detailInfoMap, type, &DetailInfoMap::typeMapDetail);
+    return OfFamily(detailInfoMap, type, &DetailInfoMap::typeMapDetail);
 }
 
 std::vector<const DetailInfoMap*> ResourceLoader::GetAllDetailsInfoMap() const {
-    return All(Loaded().detailInfoMap);
+    return All(detailInfoMap);
 }
 
 std::span<const TextureInfo::TextureItem> ResourceLoader::GetAllTextures() const {
-    return Loaded().textureInfo.textureItems;
+    if (!textureInfo) return {};
+    return textureInfo->textureItems;
 }
 
 TextureInfo::TextureItem ResourceLoader::GetTextureItemByName(std::string_view nameTexture) const {
@@ -134,27 +141,27 @@ std::shared_ptr<Sprite> ResourceLoader::GetSpriteByTexture(const Texture& textur
 }
 
 const ObjectTemplate* ResourceLoader::GetNodeTemplate(std::string_view key) const {
-    if (!catalogue) {
+    if (!nodeInfo) {
         Report("ResourceLoader: NodeInfo or BlockNodeTemplate is null");
         return nullptr;
     }
-    const auto* block = Find(catalogue->nodeInfo.blockNodeTemplate, key, &NodeInfo::BlockNodeTemplate::nameKey);
+    const auto* block = Find(nodeInfo->blockNodeTemplate, key, &NodeInfo::BlockNodeTemplate::nameKey);
     if (block && block->blockTemplate) return &block->blockTemplate;
     Report(fmt::format("Node template with key '{}' not found", key));
     return nullptr;
 }
 
 Color ResourceLoader::GetColorByNodeType(TypeNode typeNode) const {
-    if (!catalogue) {
+    if (!nodeInfo) {
         Report("NodeInfo: ColorNode array is null");
-        return {1, 1, 1, 1};
+        return Color::White();
     }
-    const auto* entry = Find(catalogue->nodeInfo.colorNode, typeNode, &NodeInfo::ColorNode::typeNode);
-    return entry ? entry->color : Color{0, 0, 0, 0};
+    const auto* entry = Find(nodeInfo->colorNode, typeNode, &NodeInfo::ColorNode::typeNode);
+    return entry ? entry->color : Color::Clear();
 }
 
 SharedClip ResourceLoader::GetMapAudioAmbientClipByType(TypeAmbientSound type) const {
-    const auto* entry = Find(Loaded().mapAudioAmbientInfo, type, &MapAudioAmbientInfo::typeAmbientSound);
+    const auto* entry = Find(mapAudioAmbientInfo, type, &MapAudioAmbientInfo::typeAmbientSound);
     return entry ? entry->audioClip : nullptr;
 }
 
@@ -172,11 +179,6 @@ std::vector<LanguageFileInfo> ResourceLoader::GetLanguageFiles() {
         if (file.extension() == ".txt") languages.push_back({file.stem().string(), ReadTextFile(file)});
     }
     return languages;
-}
-
-const Catalogue& ResourceLoader::Loaded() const {
-    static const Catalogue empty;
-    return catalogue ? *catalogue : empty;
 }
 
 }  // namespace vorlis

@@ -51,10 +51,13 @@ public:
     static std::vector<LanguageFileInfo> GetLanguageFiles();
 
 private:
-    const Catalogue& Loaded() const;
-
     CatalogueSource source;
-    const Catalogue* catalogue = nullptr;
+    const TextureInfo* textureInfo = nullptr;
+    const NodeInfo* nodeInfo = nullptr;
+    std::span<const DetailInfoWorld> detailInfoWorld;
+    std::span<const DetailInfoUi> detailInfoUi;
+    std::span<const DetailInfoMap> detailInfoMap;
+    std::span<const MapAudioAmbientInfo> mapAudioAmbientInfo;
 };
 
 }  // namespace vorlis

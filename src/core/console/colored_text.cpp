@@ -12,27 +12,29 @@ namespace vorlis {
 namespace {
 
 struct MarkupColor {
-    std::string_view name;
+    std::string_view opener;
     std::string_view richText;
+
+    std::string_view Name() const { return opener.substr(1, opener.size() - 2); }
 };
 
 constexpr auto markupColors = std::to_array<MarkupColor>({
-    {"red", "red"},
-    {"carrot", "#F13704"},
-    {"green", "green"},
-    {"greenWarm", "#9FB112"},
-    {"greenGrass", "#529314"},
-    {"blue", "blue"},
-    {"blueSea", "#115FCB"},
-    {"blueSky", "#068FBD"},
-    {"cyan", "#00ECFF"},
-    {"vlm", "#84E7FE"},
-    {"yellow", "yellow"},
-    {"orange", "orange"},
-    {"orangeLight", "#FAA103"},
-    {"purple", "purple"},
-    {"pink", "#FF00D6"},
-    {"white", "#FFFFFF"},
+    {"[red:", "<color=red>"},
+    {"[carrot:", "<color=#F13704>"},
+    {"[green:", "<color=green>"},
+    {"[greenWarm:", "<color=#9FB112>"},
+    {"[greenGrass:", "<color=#529314>"},
+    {"[blue:", "<color=blue>"},
+    {"[blueSea:", "<color=#115FCB>"},
+    {"[blueSky:", "<color=#068FBD>"},
+    {"[cyan:", "<color=#00ECFF>"},
+    {"[vlm:", "<color=#84E7FE>"},
+    {"[yellow:", "<color=yellow>"},
+    {"[orange:", "<color=orange>"},
+    {"[orangeLight:", "<color=#FAA103>"},
+    {"[purple:", "<color=purple>"},
+    {"[pink:", "<color=#FF00D6>"},
+    {"[white:", "<color=#FFFFFF>"},
 });
 
 constexpr auto levelColors = std::to_array<std::string_view>(
@@ -71,7 +73,7 @@ std::string FormatColoredText(std::string_view input) {
     std::string text(input);
     for (const MarkupColor& color : markupColors) {
         if (text.find('[') == std::string::npos) break;
-        text = ReplaceAll(text, fmt::format("[{}:", color.name), fmt::format("<color={}>", color.richText));
+        text = ReplaceAll(text, color.opener, color.richText);
     }
     return ReplaceAll(text, "]", "</color>");
 }
@@ -89,13 +91,15 @@ std::string ColorSamples() {
     std::string column;
     std::string row;
     for (const MarkupColor& color : markupColors) {
-        column += fmt::format("[{0}:{0}]\n", color.name);
-        row += fmt::format("[{0}:{0}] ", color.name);
+        const std::string sample = fmt::format("{}{}]", color.opener, color.Name());
+        column += sample + "\n";
+        row += sample + " ";
     }
     return fmt::format("\n{}\n{}", column, row);
 }
 
 std::string StudioBanner() {
+    // "Vellmor", broken after its fourth letter.
     return BannerWord({{glyphV, true}, {glyphE, true}, {glyphL, true}, {glyphL, true}}) +
            BannerWord({{glyphM, false}, {glyphO, true}, {glyphR, false}});
 }

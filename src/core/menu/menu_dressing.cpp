@@ -31,8 +31,9 @@ Routine MenuCameraAnimMover::Wander() {
 
 void MenuCameraAnimMover::ChooseTarget() {
     const float distance = GetRandom().Range(0.0f, std::min(XOffset, YOffset));
+    const Point2 initialPosition = cameraTransform->XY();
     const Point2 limit(XOffset, YOffset);
-    targetPosition = glm::clamp(cameraTransform->XY() + Point2(direction * distance), -limit, limit);
+    targetPosition = glm::clamp(initialPosition + Point2(direction * distance), -limit, limit);
 }
 
 void MenuCameraAnimMover::OnFrame() {

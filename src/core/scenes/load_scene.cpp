@@ -51,9 +51,9 @@ void LoadScene::OnCreate() {
 }
 
 void LoadScene::Begin(int idScene) {
-    Object& overlay = GetObject().Child(0);
-    overlay.SetActive(true);
-    txtProgress = overlay.GetInChildren<Text>();
+    Object& objChild = GetObject().Child(0);
+    objChild.SetActive(true);
+    txtProgress = objChild.GetInChildren<Text>();
     loadingSceneOperation = GetScenes().Load(idScene);
     loadingSceneOperation->allowActivation = false;
     ShowProgress();

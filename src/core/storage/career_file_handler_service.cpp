@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view tag = "CareerFileHandlerService";
+constexpr std::string_view caller = "CareerFileHandlerService";
 constexpr std::string_view demoFolder = "Demo";
 constexpr std::string_view cacheFile = "Data";
 
@@ -33,7 +33,7 @@ std::vector<std::string> CareerFileHandlerService::GetAllCareerFileNames() const
 }
 
 bool CareerFileHandlerService::LoadCareer(std::string_view careerName) {
-    if (!AcceptFileName(careerName, tag)) return false;
+    if (!AcceptFileName(careerName, caller)) return false;
     const auto savesOf = [&](const char* kind) {
         return std::make_unique<SaveDataFileHandlerServiceCareers>(platform, std::string(careerName), kind);
     };
@@ -54,17 +54,18 @@ std::optional<CareerDemoData> CareerFileHandlerService::LoadCareerDemoData(std::
 
 std::shared_ptr<Texture> CareerFileHandlerService::GetTextureByName(std::string_view nameTexture,
                                                                     std::string_view folder) const {
-    const std::optional<fs::path> file = FindFile(folder, nameTexture, "", "Texture file does not exis in");
+    const std::optional<fs::path> file = FindFile(folder, nameTexture, "", "Texture file does not exis in: [cyan:{}]");
     try {
         return file ? SaveDataFileHandlerService::LoadTextureFromFile(*file) : nullptr;
     } catch (const std::exception& error) {
-        ConsoleLog::WriteLogError(error.what(), tag);
+        ConsoleLog::WriteLogError(error.what(), caller);
         return nullptr;
     }
 }
 
 SharedClip CareerFileHandlerService::GetAudioClipByName(std::string_view audioClip) const {
-    const std::optional<fs::path> file = FindFile("Audios", audioClip, ".ogg", "Audio file does not exis in");
+    const std::optional<fs::path> file =
+        FindFile("Audios", audioClip, ".ogg", "Audio file does not exis in: [cyan:{}]");
     return file ? OggAudioLoader::LoadOgg(*file) : nullptr;
 }
 
@@ -87,7 +88,7 @@ std::vector<LanguageFileInfo> CareerFileHandlerService::GetLocalizationFilesInCa
 
 void CareerFileHandlerService::VerificationAllCareersLocalizationFiles(const LanguageMerge& merge) const {
     for (const std::string& career : GetAllCareerFileNames()) {
-        if (!AcceptFileName(career, tag)) continue;
+        if (!AcceptFileName(career, caller)) continue;
         fs::create_directories(fullSavePathCareerFiles / career / ApplicationPath::cacheFolder);
         const TextFileHandlerService cache(platform, path / career / ApplicationPath::cacheFolder);
         std::optional<std::string> json = cache.LoadTextFile(cacheFile);
@@ -106,25 +107,25 @@ void CareerFileHandlerService::VerificationAllCareersLocalizationFiles(const Lan
 
 std::optional<fs::path> CareerFileHandlerService::FindFolder(std::string_view folder) const {
     if (currentCareerFullSavePath.empty()) {
-        ConsoleLog::WriteLogError("No career is open", tag);
+        ConsoleLog::WriteLogError("No career is open", caller);
         return std::nullopt;
     }
-    if (!AcceptFileName(folder, tag)) return std::nullopt;
+    if (!AcceptFileName(folder, caller)) return std::nullopt;
     const fs::path found = currentCareerFullSavePath / folder;
     if (IsFolder(found)) return found;
-    ConsoleLog::WriteLogError(fmt::format("Directory: [cyan:{}] does not exist", found.string()), tag);
+    ConsoleLog::WriteLogError(fmt::format("Directory: [cyan:{}] does not exist", found.string()), caller);
     return std::nullopt;
 }
 
 std::optional<fs::path> CareerFileHandlerService::FindFile(std::string_view folder, std::string_view name,
                                                            std::string_view extension,
                                                            std::string_view missingText) const {
-    if (!AcceptFileName(name, tag)) return std::nullopt;
+    if (!AcceptFileName(name, caller)) return std::nullopt;
     const std::optional<fs::path> found = FindFolder(folder);
     if (!found) return std::nullopt;
     const fs::path file = *found / std::string(name).append(extension);
     if (IsFile(file)) return file;
-    ConsoleLog::WriteLogError(fmt::format("{}: [cyan:{}]", missingText, file.string()), tag);
+    ConsoleLog::WriteLogError(fmt::format(fmt::runtime(missingText), file.string()), caller);
     return std::nullopt;
 }
 

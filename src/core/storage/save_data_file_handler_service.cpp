@@ -18,11 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view tag = "SaveDataFileHandlerService";
+constexpr std::string_view caller = "SaveDataFileHandlerService";
 
 bool AcceptSaveName(std::string_view name) {
-    if (!SaveArea::IsReserved(name)) return AcceptFileName(name, tag);
-    ConsoleLog::WriteLogError(fmt::format("The name '{}' is reserved", name), tag);
+    if (!SaveArea::IsReserved(name)) return AcceptFileName(name, caller);
+    ConsoleLog::WriteLogError(fmt::format("The name '{}' is reserved", name), caller);
     return false;
 }
 
@@ -48,7 +48,7 @@ std::shared_ptr<Texture> DecodeOrReport(std::string_view bytes, const fs::path& 
     try {
         return DecodeTexture(bytes, file.filename().string());
     } catch (const std::exception& error) {
-        ConsoleLog::WriteLogError(fmt::format("Cannot show [cyan:{}]: {}", file.string(), error.what()), tag);
+        ConsoleLog::WriteLogError(fmt::format("Cannot show [cyan:{}]: {}", file.string(), error.what()), caller);
         return nullptr;
     }
 }
@@ -126,7 +126,7 @@ bool SaveDataFileHandlerService::ReplaceSave(std::string_view saveName, const st
 bool SaveDataFileHandlerService::Write(std::string_view saveName, TypeFolder typeFolder, const Contents& contents) {
     if (!AcceptSaveName(saveName)) return false;
     for (const auto& texture : contents.textures) {
-        if (!AcceptFileName(texture->name, tag)) return false;
+        if (!AcceptFileName(texture->name, caller)) return false;
     }
     const SaveArea area(GetSavePath(typeFolder));
     const fs::path save = area.PathOf(saveName);
@@ -138,7 +138,7 @@ bool SaveDataFileHandlerService::Write(std::string_view saveName, TypeFolder typ
             }
         });
     } catch (const std::exception& error) {
-        ConsoleLog::WriteLogError(fmt::format("Error creating file: {}", error.what()), tag);
+        ConsoleLog::WriteLogError(fmt::format("Error creating file: {}", error.what()), caller);
         return false;
     }
     loadedTextures.clear();
@@ -164,14 +164,15 @@ std::optional<SaveItemData> SaveDataFileHandlerService::GetSaveData(std::string_
     try {
         SaveItemData item;
         item.SaveName = fileName;
-        item.IconTexture = DecodeOrReport(ReadFile(save / SaveFiles::icon), save / SaveFiles::icon);
+        // The record comes first, so that a save which has lost it is one error whatever the state of its icon.
         item.JsonContent = ReadTextFile(save / SaveFiles::data);
+        item.IconTexture = DecodeOrReport(ReadFile(save / SaveFiles::icon), save / SaveFiles::icon);
         item.Description = ReadDescription(save);
         loadedSave = save;
         loadedTextures.clear();
         return item;
     } catch (const std::exception& error) {
-        ConsoleLog::WriteLogError(error.what(), tag);
+        ConsoleLog::WriteLogError(error.what(), caller);
         return std::nullopt;
     }
 }
@@ -186,7 +187,7 @@ bool SaveDataFileHandlerService::DeleteSave(std::string_view fileName) {
     try {
         area.Remove(fileName);
     } catch (const std::exception& error) {
-        ConsoleLog::WriteLogError(error.what(), tag);
+        ConsoleLog::WriteLogError(error.what(), caller);
         return false;
     }
     loadedTextures.clear();
@@ -219,13 +220,13 @@ std::shared_ptr<Texture> SaveDataFileHandlerService::GetTextureByName(std::strin
         loadedTextures.insert_or_assign(std::string(nameTexture), texture);
         return texture;
     } catch (const std::exception& error) {
-        ConsoleLog::WriteLogError(error.what(), tag);
+        ConsoleLog::WriteLogError(error.what(), caller);
         return nullptr;
     }
 }
 
 std::optional<fs::path> SaveDataFileHandlerService::FindTexture(std::string_view nameTexture) const {
-    if (!AcceptFileName(nameTexture, tag)) return std::nullopt;
+    if (!AcceptFileName(nameTexture, caller)) return std::nullopt;
     const fs::path inSave = fs::path(SaveFiles::textures) / nameTexture;
     if (!loadedSave.empty() && IsFile(loadedSave / inSave)) return loadedSave / inSave;
     for (const fs::path& save : GetAllSaveDirectories()) {
@@ -250,7 +251,7 @@ SaveDataFileHandlerService::Textures SaveDataFileHandlerService::RemoveDuplicate
 SaveDataFileHandlerServiceCareers::SaveDataFileHandlerServiceCareers(TypePlatform platform, std::string careerName,
                                                                      std::string folder)
     : SaveDataFileHandlerService(platform, std::move(folder)), careerName(std::move(careerName)) {
-    if (!AcceptFileName(this->careerName, tag)) throw std::invalid_argument("unsafe career name");
+    if (!AcceptFileName(this->careerName, caller)) throw std::invalid_argument("unsafe career name");
 }
 
 fs::path SaveDataFileHandlerServiceCareers::GetSavePath(TypeFolder /*typeFolder*/) const {

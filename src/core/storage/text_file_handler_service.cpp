@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view tag = "TextFileHandlerService";
+constexpr std::string_view caller = "TextFileHandlerService";
 constexpr std::string_view extension = ".txt";
 
 }  // namespace
@@ -22,7 +22,7 @@ TextFileHandlerService::TextFileHandlerService(TypePlatform platform, const fs::
     : fullSavePath(ApplicationPath::GetSavePath(platform) / path) {}
 
 std::optional<std::string> TextFileHandlerService::LoadTextFile(std::string_view fileName) const {
-    if (!AcceptFileName(fileName, tag)) return std::nullopt;
+    if (!AcceptFileName(fileName, caller)) return std::nullopt;
     if (IsFile(PathOf(fileName))) return ReadTextFile(PathOf(fileName));
     for (const fs::path& file : AllTextFiles()) {
         if (file.stem() == fileName) return ReadTextFile(file);
@@ -31,11 +31,21 @@ std::optional<std::string> TextFileHandlerService::LoadTextFile(std::string_view
 }
 
 void TextFileHandlerService::SaveFile(std::string_view fileName, std::string_view json) const {
-    Write(fileName, json, "saved");
+    if (!AcceptFileName(fileName, caller)) return;
+    const fs::path path = PathOf(fileName);
+    WriteFileAtomically(path, json);
+    ConsoleLog::WriteLog(
+        fmt::format("File: [cyan:{}] was successfully saved in path: [green:{}]", fileName, path.string()));
 }
 
 void TextFileHandlerService::ReplaceTextFile(std::string_view fileName, std::string_view newContent) const {
-    Write(fileName, newContent, IsFile(PathOf(fileName)) ? "replaced" : "created and written");
+    if (!AcceptFileName(fileName, caller)) return;
+    const fs::path path = PathOf(fileName);
+    const bool existed = IsFile(path);
+    WriteFileAtomically(path, newContent);
+    const char* const message = existed ? "File: [cyan:{}] was successfully replaced in path: [green:{}]"
+                                        : "File: [cyan:{}] was successfully created and written in path: [green:{}]";
+    ConsoleLog::WriteLog(fmt::format(fmt::runtime(message), fileName, path.string()));
 }
 
 std::vector<std::string> TextFileHandlerService::GetTextFileNames() const {
@@ -49,7 +59,7 @@ std::vector<std::string> TextFileHandlerService::GetTextFileNames() const {
 }
 
 void TextFileHandlerService::DeleteTextFile(std::string_view nameFile) const {
-    if (!AcceptFileName(nameFile, tag)) return;
+    if (!AcceptFileName(nameFile, caller)) return;
     const fs::path path = PathOf(nameFile);
     if (!IsFile(path)) {
         ConsoleLog::WriteLogError(fmt::format("File with name '{}' not found for deletion", nameFile),
@@ -73,14 +83,6 @@ std::vector<fs::path> TextFileHandlerService::AllTextFiles() const {
     }
     std::ranges::sort(files);
     return files;
-}
-
-void TextFileHandlerService::Write(std::string_view fileName, std::string_view text, std::string_view verb) const {
-    if (!AcceptFileName(fileName, tag)) return;
-    const fs::path path = PathOf(fileName);
-    WriteFileAtomically(path, text);
-    ConsoleLog::WriteLog(
-        fmt::format("File: [cyan:{}] was successfully {} in path: [green:{}]", fileName, verb, path.string()));
 }
 
 std::string ReadTextFile(const fs::path& file) {

@@ -33,7 +33,6 @@ public:
 
 private:
     std::vector<std::filesystem::path> AllTextFiles() const;
-    void Write(std::string_view fileName, std::string_view text, std::string_view verb) const;
 
     std::filesystem::path fullSavePath;
 };

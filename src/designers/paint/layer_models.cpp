@@ -103,7 +103,7 @@ void ChangeDetailMultipleTextureMultipleColorModel::SpawnTextureItems(TypeTextur
         std::make_shared<std::vector<DetailItemInEditor>>(selectDetailController.GetOnlySelectedDetailItemInEditor());
     const auto* first = selectDetailController.FirstSelectedAs<IChangeTexture>();
     for (const TextureInfo::TextureItem& offer : resourceLoader.GetAllTextures()) {
-        if (type != TypeTexture::All && offer.typeTexture != type) continue;
+        if (type != TypeTexture::All && offer._typeTexture != type) continue;
         changeTextureColorView.SpawnItem(offer.icone, Color::White(),
                                          [this, items, &offer] { SetTextureForDetails(*items, offer.texture); });
         if (first && first->GetTexture(GetSelectLayer()) == offer.texture) {

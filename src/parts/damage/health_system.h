@@ -27,7 +27,7 @@ public:
 protected:
     virtual void SetViewTakeDamage() {}
     virtual void DeathDetail();
-    virtual void DamageFromHit([[maybe_unused]] const Contact& collision) {}
+    virtual void DamageFromHit(const Contact& /*collision*/) {}
 
     /// A unit vector, or zero once in a great while.
     static Vector2 RandomDirection();

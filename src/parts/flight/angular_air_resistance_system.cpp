@@ -5,7 +5,7 @@
 
 namespace vorlis {
 
-void AngularAirResistanceSystem::Init(Rigidbody2D& body, Transform&, float height) {
+void AngularAirResistanceSystem::Init(Rigidbody2D& body, Transform& /*transform*/, float height) {
     aircraftRb2 = &body;
     airplaneS_Height = height;
 }

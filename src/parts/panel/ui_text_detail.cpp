@@ -8,7 +8,7 @@ namespace vorlis {
 namespace {
 
 /// Leaves an emptied label something to be picked by.
-constexpr float minColliderSize = 0.2f;
+constexpr Vector2 emptyLabelSize{0.2f, 0.2f};
 
 }  // namespace
 
@@ -26,7 +26,8 @@ void UiTextDetail::OnLateFrame() {
 }
 
 void UiTextDetail::UpdateCollider() {
-    boxCollider->SetSize(glm::max(GetTextBounds(), minColliderSize));
+    const Vector2 size = GetTextBounds();
+    boxCollider->SetSize(size.x > 0 && size.y > 0 ? size : emptyLabelSize);
 }
 
 Vector2 UiTextDetail::GetTextBounds() const {

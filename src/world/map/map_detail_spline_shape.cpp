@@ -25,6 +25,7 @@ void MapDetail_SplineShape_Close::SetTexture(int idTexture, std::shared_ptr<Text
     } else {
         fillTexture.Set(std::move(texture2D));
         shapeController->profile->fillTexture = fillTexture.Current();
+        UpdateSplineShape();
     }
 }
 

@@ -18,16 +18,14 @@ struct MapBuildData;
 class MapLoader {
 public:
     /// The map's parts go on referring to `service`.
-    MapLoader(SaveDataFileHandlerService& service, std::string mapName, std::string caller)
-        : service(service), mapName(std::move(mapName)), caller(std::move(caller)) {}
+    MapLoader(SaveDataFileHandlerService& service, std::string mapName, std::string_view caller)
+        : service(service), mapName(std::move(mapName)), caller(caller) {}
 
     /// Null, with one error, when the save cannot be read.
     std::unique_ptr<MapBuildData> Read() const;
     /// Gives the parallax effects among the parts. A part that cannot be made is left out.
     ParallaxEffectUpdateController SpawnDetails(Object& mapPerent, const MapBuildData& map,
                                                 const ResourceLoader& resourceLoader, Camera& mainCamera) const;
-
-    static void Report(std::string_view mapName, std::string_view problem, std::string_view caller);
 
 private:
     SaveDataFileHandlerService& service;

@@ -6,16 +6,16 @@
 namespace vorlis {
 
 void ShapeBoundsUpdater::UpdateBounds() const {
-    const auto* controller = ownerObj.Get<SplineShapeController>();
-    auto* renderer = ownerObj.Get<SplineShapeRenderer>();
-    if (!controller || !renderer) {
+    const auto* sc = ownerObj.Get<SplineShapeController>();
+    auto* sr = ownerObj.Get<SplineShapeRenderer>();
+    if (!sc || !sr) {
         LogWarning(ownerObj.name + " lacks its spline shape controller or renderer");
         return;
     }
 
     Bounds bounds;
-    for (const SplinePoint& point : controller->spline.points) bounds.Enclose(point.position);
-    renderer->localBounds = bounds;
+    for (const SplinePoint& point : sc->spline.points) bounds.Enclose(point.position);
+    sr->localBounds = bounds;
 }
 
 }  // namespace vorlis

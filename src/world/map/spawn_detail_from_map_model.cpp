@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <fmt/core.h>
-
 #include "core/catalogue/resource_loader.h"
 #include "parts/base/detail.h"
 #include "parts/base/init_detail_factory.h"
@@ -12,7 +10,7 @@ namespace vorlis {
 
 Detail& SpawnDetailFromMapModel::SpawnDetail(Object& perent, const DetailData& detailData) const {
     const DetailInfoMap* entry = resourceLoader.GetDetailInfoMap(detailData.NameDetail);
-    if (!entry) throw std::invalid_argument(fmt::format("There is no map part '{}'", detailData.NameDetail));
+    if (!entry) throw std::invalid_argument("The game has no such part");
 
     Detail& detail = initMapDetailFactory.Restore(perent, entry->detailTemplateGame, detailData, detailData.OrderDetail,
                                                   resourceLoader);

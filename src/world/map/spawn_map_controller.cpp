@@ -2,8 +2,11 @@
 
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "core/camera/follow_camera_controller.h"
 #include "core/catalogue/resource_loader.h"
+#include "core/console/console_log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light_2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -14,7 +17,7 @@
 namespace vorlis {
 namespace {
 
-constexpr const char* caller = "SpawnMapController";
+constexpr std::string_view caller = "SpawnMapController";
 
 }  // namespace
 
@@ -26,7 +29,7 @@ bool SpawnMapController::LoadMap(const std::string& mapName, const std::string& 
     try {
         return SpawnMap(std::make_unique<SaveDataFileHandlerServiceCareers>(*platform, careerName, ""), mapName);
     } catch (const std::invalid_argument& error) {
-        MapLoader::Report(mapName, error.what(), caller);
+        ConsoleLog::WriteLogError(fmt::format("Map [cyan:{}] cannot be read: {}", mapName, error.what()), caller);
         return false;
     }
 }

@@ -16,8 +16,8 @@ namespace {
 void SetRunning(GameAirplaneBuild& build, bool running) {
     build.SetRender(running);
     build.rb2.simulated = running;
-    ConsoleLog::WriteLog(
-        fmt::format("Build '[cyan:{}]' {}", build.name, running ? "[green:render resumed]" : "[red:render stopped]"));
+    ConsoleLog::WriteLog(running ? fmt::format("Build '[cyan:{}]' [green:render resumed]", build.name)
+                                 : fmt::format("Build '[cyan:{}]' [red:render stopped]", build.name));
 }
 
 }  // namespace
@@ -30,9 +30,9 @@ void GameSelectBuildController::AddBuild(GameAirplaneBuild gameBuild) {
 void GameSelectBuildController::SelectBuild(std::string_view name) {
     const auto found = std::ranges::find(gameBuilds, name, &GameAirplaneBuild::name);
     if (found == gameBuilds.end()) {
-        ConsoleLog::WriteLogError(
-            fmt::format("Build: [cyan:{}] was not found or does not exist", name.empty() ? "null" : name),
-            "GameSelectBuildController");
+        ConsoleLog::WriteLogError(name.empty() ? "Build: [cyan:null] was not found or does not exist"
+                                               : fmt::format("Build: [cyan:{}] was not found or does not exist", name),
+                                  "GameSelectBuildController");
         return;
     }
     if (selectBuild) selectBuild->uiObject.SetActive(false);

@@ -16,8 +16,8 @@ InitializerGameNodeModel::Window::Window(Records stored) {
 }
 
 void InitializerGameNodeModel::SetNewBuildData(Records nodesBody, Records nodesUi) {
-    body = Window(nodesBody);
-    ui = Window(nodesUi);
+    nodesDictionaryBody = Window(nodesBody);
+    nodesDictionaryUi = Window(nodesUi);
 }
 
 void InitializerGameNodeModel::InitNode(const Object& detailObj, const DetailData& detailData, TypeWindow typeWindow) {
@@ -36,15 +36,15 @@ void InitializerGameNodeModel::SetNodeDependencies(std::span<const ConnectNodeIt
         try {
             const Node& output = NodeAt(link.OutputAddress());
             NodeAt(link.InputAddress()).SetInputPort(output.GetOutputPort(link.outputPortId), link.inputPortId);
-        } catch (const std::exception& failure) {
-            ConsoleLog::WriteLogError(failure.what(), "InitializerGameNodeModel");
+        } catch (const std::exception& error) {
+            ConsoleLog::WriteLogError(error.what(), "InitializerGameNodeModel");
         }
     }
 }
 
 std::vector<Ref<Node>> InitializerGameNodeModel::GetAllNodes() const {
-    std::vector<Ref<Node>> all = body.nodes;
-    all.insert(all.end(), ui.nodes.begin(), ui.nodes.end());
+    std::vector<Ref<Node>> all = nodesDictionaryBody.nodes;
+    all.insert(all.end(), nodesDictionaryUi.nodes.begin(), nodesDictionaryUi.nodes.end());
     return all;
 }
 

@@ -42,12 +42,14 @@ private:
         explicit Window(Records stored = {});
     };
 
-    Window& WindowOf(TypeWindow typeWindow) { return typeWindow == TypeWindow::Body ? body : ui; }
+    Window& WindowOf(TypeWindow typeWindow) {
+        return typeWindow == TypeWindow::Body ? nodesDictionaryBody : nodesDictionaryUi;
+    }
     /// Throws when there is none.
     Node& NodeAt(const PortAddress& address);
 
-    Window body;
-    Window ui;
+    Window nodesDictionaryBody;
+    Window nodesDictionaryUi;
 };
 
 }  // namespace vorlis

@@ -1,8 +1,6 @@
 #include "world/spawn/spawn_build_controller.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -29,10 +27,12 @@
 #include "world/panel/window_action.h"
 #include "world/records/aircraft_build_data.h"
 #include "world/spawn/game_select_build_controller.h"
+#include "world/spawn/spawn_each.h"
 
 namespace vorlis {
 namespace {
 
+constexpr std::string_view caller = "SpawnBuildController";
 constexpr double panelDepth = -2500;
 constexpr float leastTopSpeed = 100;
 constexpr float minusGravityValue = 0.1f;
@@ -42,23 +42,7 @@ constexpr Vector2 coreSize{0.5f, 0.5f};
 constexpr float heightToLift = 1.9f;
 
 void Report(std::string_view problem) {
-    ConsoleLog::WriteLogError(problem, "SpawnBuildController");
-}
-
-/// Calls `spawn` for the records of one window, and reports those that cannot be made.
-template <class Spawn>
-void SpawnEach(const std::vector<std::unique_ptr<DetailData>>& records, std::string_view saveName, const Spawn& spawn) {
-    std::unordered_set<int> takenOrders;
-    for (const auto& record : records) {
-        try {
-            if (takenOrders.contains(record->OrderDetail)) throw std::invalid_argument("Another part has its order");
-            spawn(*record);
-            takenOrders.insert(record->OrderDetail);
-        } catch (const std::exception& failure) {
-            Report(fmt::format("Part [cyan:{} {}] of build [cyan:{}] was left out: {}", record->NameDetail,
-                               record->OrderDetail, saveName, failure.what()));
-        }
-    }
+    ConsoleLog::WriteLogError(problem, caller);
 }
 
 /// What makes a body fall, float, flip and balance.
@@ -154,8 +138,8 @@ std::unique_ptr<AircraftBuildData> SpawnBuildController::ReadBuild(const std::st
     if (!save) return nullptr;
     try {
         return JsonDataSerializer::DeserializeJson<AircraftBuildData>(save->JsonContent);
-    } catch (const RecordError& failure) {
-        Report(fmt::format("Build [cyan:{}] cannot be read: {}", fileBuildName, failure.what()));
+    } catch (const RecordError& error) {
+        Report(fmt::format("Build [cyan:{}] cannot be read: {}", fileBuildName, error.what()));
         return nullptr;
     }
 }
@@ -181,7 +165,7 @@ void SpawnBuildController::OfferActions(Object& body, const std::string& localBu
 void SpawnBuildController::SpawnBodyParts(Assembly& build, Point2 spawnPos) {
     build.body.GetTransform().SetXY(spawnPos);
     auto& flip = build.body.Require<FlipVelocityTransformSystem>();
-    SpawnEach(build.record.DetailsBody, build.saveName, [&](const DetailData& record) {
+    SpawnEach(build.record.DetailsBody, build.saveName, caller, [&](const DetailData& record) {
         Detail& detail = spawnDetailFromBuildModel->SpawnDetailWorld(build.body, record, initializerGameNodeModel,
                                                                      centerOfMassCalculator);
         changeTransparencySelectorModel.TryGetTransparency(detail.GetObject());
@@ -193,7 +177,7 @@ void SpawnBuildController::SpawnBodyParts(Assembly& build, Point2 spawnPos) {
 }
 
 void SpawnBuildController::SpawnPanelParts(Assembly& build, Object& ui) {
-    SpawnEach(build.record.DetailsUi, build.saveName, [&](const DetailData& record) {
+    SpawnEach(build.record.DetailsUi, build.saveName, caller, [&](const DetailData& record) {
         Object& part = spawnDetailFromBuildModel->SpawnDetailUi(ui, record, initializerGameNodeModel).GetObject();
         changeTransparencySelectorModel.TryGetTransparency(part);
         assemblerWindowPartElementModel.Add(part);

@@ -28,10 +28,10 @@ protected:
     GameCatalogueTest() {
         DirectoryStructureSystem(TypePlatform::Editor).InitDirectoryStructure();
         catalogue.LoadResources();
-        for (const DetailInfo& entry : GameCatalogue().detailInfoWorld) entries.push_back(&entry);
-        for (const DetailInfo& entry : GameCatalogue().detailInfoUi) entries.push_back(&entry);
+        for (const DetailInfo& entry : GameCatalogue().All(asset_folders::bodyParts)) entries.push_back(&entry);
+        for (const DetailInfo& entry : GameCatalogue().All(asset_folders::panelParts)) entries.push_back(&entry);
         vehicleEntries = entries;
-        for (const DetailInfo& entry : GameCatalogue().detailInfoMap) entries.push_back(&entry);
+        for (const DetailInfo& entry : GameCatalogue().All(asset_folders::mapParts)) entries.push_back(&entry);
     }
 
     Detail& Make(const DetailInfo& entry, const ObjectTemplate& form) {
@@ -106,7 +106,7 @@ TEST_F(GameCatalogueTest, InADesignerEveryVehiclePartCanBePickedAndStaysPut) {
 
 TEST_F(GameCatalogueTest, EveryBodyPartHasMassAndHealthAndEveryKindOfHealthIsUsed) {
     std::set<std::type_index> kinds;
-    for (const DetailInfo& entry : GameCatalogue().detailInfoWorld) {
+    for (const DetailInfo& entry : GameCatalogue().All(asset_folders::bodyParts)) {
         const Object& part = Make(entry, entry.detailTemplateGame).GetObject();
         EXPECT_GT(part.Require<MassDetail>().GetMass(), 0) << entry.nameDetailSave;
         const auto& health = part.Require<HealthSystem>();

@@ -14,22 +14,26 @@ using testing::ElementsAre;
 TEST(ResourceLoader, GivesTheFirstMatchOrTheStatedStandIn) {
     Driver driver;
     Catalogue catalogue;
-    catalogue.detailInfoWorld.resize(2);
-    for (DetailInfoWorld& entry : catalogue.detailInfoWorld) entry.nameDetailSave = "Wing";
-    catalogue.detailInfoWorld[1].typeDetail = TypeDetail::Aerodynamic;
-    for (const char* name : {"plain", "rivets"}) {
-        catalogue.textureInfo.textureItems.emplace_back().texture = std::make_shared<Texture>(name, Pixels(1, 1));
+    for (const TypeDetail family : {TypeDetail::Other, TypeDetail::Aerodynamic}) {
+        DetailInfoWorld& entry = catalogue.Add(asset_folders::bodyParts);
+        entry.nameDetailSave = "Wing";
+        entry.typeDetail = family;
     }
-    catalogue.nodeInfo.blockNodeTemplate = {{"Empty", nullptr}};
+    const auto wings = catalogue.All(asset_folders::bodyParts);
+    TextureInfo& textures = catalogue.Add(asset_folders::textures);
+    for (const char* name : {"plain", "rivets"}) {
+        textures.textureItems.emplace_back().texture = std::make_shared<Texture>(name, Pixels(1, 1));
+    }
+    catalogue.Add(asset_folders::nodes).blockNodeTemplate = {{"Empty", nullptr}};
     ResourceLoader loader([&]() -> const Catalogue& { return catalogue; });
     EXPECT_EQ(loader.GetDetailInfoWorld("Wing"), nullptr);
     EXPECT_EQ(loader.GetColorByNodeType(TypeNode::Oil), Color::White());
 
     loader.LoadResources();
 
-    EXPECT_EQ(loader.GetDetailInfoWorld("Wing"), catalogue.detailInfoWorld.data());
+    EXPECT_EQ(loader.GetDetailInfoWorld("Wing"), wings.data());
     EXPECT_EQ(loader.GetDetailInfoWorld("wing"), nullptr);
-    EXPECT_THAT(loader.GetDetailInfoWorldByType(TypeDetail::Aerodynamic), ElementsAre(&catalogue.detailInfoWorld[1]));
+    EXPECT_THAT(loader.GetDetailInfoWorldByType(TypeDetail::Aerodynamic), ElementsAre(&wings[1]));
     EXPECT_THAT(loader.GetDetailInfoWorldByType(TypeDetail::All), ElementsAre());
     EXPECT_EQ(loader.GetColorByNodeType(TypeNode::Oil), Color::Clear());
     EXPECT_EQ(loader.GetTextureItemByName("rivets").texture->name, "rivets");

@@ -123,7 +123,7 @@ TEST(PanelControls, AnswerASecondFingerWhileTheFirstHoldsTheStick) {
 TEST(PanelControls, LeaveEveryPressToTheirColliderInTheDesigner) {
     NodeRig rig;
     Scene& scene = rig.driver.GetScene();
-    for (const DetailInfoUi& entry : GameCatalogue().detailInfoUi) {
+    for (const DetailInfoUi& entry : GameCatalogue().All(asset_folders::panelParts)) {
         Object& part = scene.AddObject(entry.nameDetailSave, entry.detailTemplateEditor);
         if (part.Get<Node>()) {
             rig.driver.ClickAt(OnScreen(rig));

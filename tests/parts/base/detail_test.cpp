@@ -254,6 +254,10 @@ TEST_F(DetailTest, ALabelsColliderFollowsItsLastTextAfterTheFrame) {
     stage.RunFrames();
     EXPECT_GT(label.boxCollider->Size().x, 3 * before.x);
 
+    label.SetText("i");
+    stage.RunFrames();
+    EXPECT_EQ(label.boxCollider->Size(), label.textLabel->PreferredSize());
+
     label.SetText("");
     stage.RunFrames();
     EXPECT_TRUE(label.boxCollider->OverlapPoint({0.05, 0.05}));

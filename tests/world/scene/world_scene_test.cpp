@@ -12,6 +12,7 @@
 #include "support/disk.h"
 #include "support/node_rig.h"
 #include "support/world_rig.h"
+#include "world/spawn/spawn_build_controller.h"
 
 namespace vorlis {
 namespace {
@@ -52,6 +53,30 @@ TEST(WorldScene, StandsTheChosenBuildOnTheSpawnPointWithItsMassAndCentre) {
     EXPECT_NEAR(world.ScreenPositionOf(build.bodyObject).x, 640, 1);
     EXPECT_THAT(world.LayoutFaults(), IsEmpty());
     EXPECT_THAT(world.TakeErrors(), IsEmpty());
+}
+
+TEST(WorldScene, ABodyAloneFallsWithItsMassButHasNoPanelAndIsNotRegistered) {
+    WorldRig world;
+    BuildPlan plan;
+    plan.Body("Plate", {10, 5});
+    plan.Body("PlateArmour", {14, 5});
+    plan.Panel("Lamp");
+    world.EnterWorld(plan);
+    auto& spawner = world.Get<SpawnBuildController>();
+
+    const Object& root = spawner.SpawnOnlyBodyBuild("Vehicle", {30, 12});
+
+    ASSERT_EQ(root.Children().size(), 1U);
+    const Object& body = root.Child(0);
+    EXPECT_NEAR(body.GetTransform().XY().y, 12 + plan.Build().buildHeight / 1.9, 1e-3);
+    EXPECT_FLOAT_EQ(body.Require<Rigidbody2D>().mass, 160);
+    EXPECT_NEAR(body.Require<Rigidbody2D>().WorldCenterOfMass().x, 31, 1e-3);
+    world.RunSeconds(2);
+    EXPECT_NEAR(body.GetTransform().XY().y, WorldRig::groundHeight + 0.5, 0.05);
+    EXPECT_EQ(world.Builds().GetAllBuiuldNames().size(), 1U);
+
+    EXPECT_THAT(spawner.SpawnOnlyBodyBuild("Missing", {0, 0}).Children(), IsEmpty());
+    EXPECT_THAT(world.TakeErrors(), ElementsAre("Build [cyan:Missing] doesn't exist"));
 }
 
 TEST(WorldScene, APanelSwitchReachesABodyNodeWithItsStoredSettings) {
@@ -246,8 +271,9 @@ TEST(WorldScene, ASaveThatCannotBeHadIsOneErrorAndLeavesTheWayBack) {
         std::string map;
         std::string named;
     };
-    for (const Case& bad : {Case{"Missing", "Level", "Missing"}, Case{"Broken", "Level", "Broken"},
-                            Case{"Cart", "Nowhere", "Nowhere"}, Case{"", "", "menu"}}) {
+    for (const Case& bad :
+         {Case{"Missing", "Level", "Missing"}, Case{"Broken", "Level", "Broken"}, Case{"Hollow", "Level", "Hollow"},
+          Case{"Cart", "Nowhere", "Nowhere"}, Case{"", "", "menu"}}) {
         SCOPED_TRACE(bad.named);
         WorldRig world;
         BuildPlan plan;
@@ -255,6 +281,7 @@ TEST(WorldScene, ASaveThatCannotBeHadIsOneErrorAndLeavesTheWayBack) {
         WorldRig::SaveBuild("Cart", plan.Build());
         WorldRig::SaveBuild("Broken", plan.Build());
         PutFile("Assets/Data/Saving/Aircrafts/Custom/Broken/Data.txt", plan.Json().substr(0, 700));
+        PutFile("Assets/Data/Saving/Aircrafts/Custom/Hollow/icone.jpg", "no picture, and no record beside it");
         world.EnterWorld(bad.build, bad.map);
 
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(bad.named)));
