@@ -19,6 +19,7 @@ Reading LargeVehicleStep(Effort effort);
 // Milliseconds for the worst frame of an event, beside the median frame of the flight before it.
 Reading FlipHitch(Effort effort);
 Reading CrashHitch(Effort effort);
+Reading FireHitch(Effort effort);
 Reading GroundRebuildHitch(Effort effort);
 
 // Milliseconds for 2,000 parts, beside 1,000.

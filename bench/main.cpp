@@ -38,6 +38,7 @@ const std::vector<Row> rows{
     {"Step/LargeVehicle", LargeVehicleStep, "A step and node tick of 1,000 parts", "bare Box2D", "ms", 1.5},
     {"Hitch/Flip", FlipHitch, "The worst frame of their flip", medianFrame, "ms", 4},
     {"Hitch/Crash", CrashHitch, "The worst frame of their crash", medianFrame, "ms", 4},
+    {"Hitch/Fire", FireHitch, "The worst frame of their first fire", medianFrame, "ms", 4},
     {"Hitch/GroundRebuild", GroundRebuildHitch, "The worst frame of a ground rebuild", medianFrame, "ms", 4},
     {"Growth/Spawn", SpawnGrowth, "Spawning 2,000 parts", halfTheParts, "ms", 2.5},
     {"Growth/Load", LoadGrowth, "Loading them in the designer", halfTheParts, "ms", 2.5},

@@ -6,6 +6,7 @@
 #include "benchmarks.h"
 #include "flight.h"
 #include "frames.h"
+#include "support/world_rig.h"
 
 namespace vorlis {
 namespace {
@@ -37,16 +38,18 @@ Reading MemoryAfterLongFlight(Effort effort) {
 }
 
 Reading MemoryAfterSceneChanges(Effort effort) {
-    Flight game;
-    WholeFrame(game);
-    const double early = ResidentMebibytes();
-    for (int trip = effort.Times(25); trip > 0; --trip) {
-        game.LoadScene("Menu");
-        WholeFrame(game);
-        game.Play("Trainer", "Airfield");
-        WholeFrame(game);
-    }
-    return {ResidentMebibytes(), early};
+    WorldRig game;
+    const auto passThroughMenu = [&](int times) {
+        for (; times > 0; --times) {
+            game.LoadScene("Menu");
+            WholeFrame(game);
+            game.EnterWorld("Trainer", "Airfield");
+            WholeFrame(game);
+        }
+        return ResidentMebibytes();
+    };
+    const double early = passThroughMenu(1);
+    return {passThroughMenu(effort.Times(25)), early};
 }
 
 }  // namespace vorlis

@@ -14,6 +14,7 @@
 #include "flight.h"
 #include "frames.h"
 #include "large_vehicle.h"
+#include "parts/damage/fire_system.h"
 #include "parts/flight/flip_velocity_transform_system.h"
 #include "world/map/ground_chanck_generator.h"
 #include "world/spawn/game_select_build_controller.h"
@@ -160,6 +161,16 @@ Reading CrashHitch(Effort effort) {
         for (Rigidbody2D* part : body.GetAllInChildren<Rigidbody2D>()) part->velocity = {20, -60};
         const std::vector<double> times = FrameTimes(game, effort.Times(180, 20));
         Expect(body.Children().size() < whole / 2, "the vehicle to have broken up");
+        return times;
+    });
+}
+
+Reading FireHitch(Effort effort) {
+    return WorstFrame(effort, FlyOverAirfield, [](Flight& game) {
+        FireSystem& fire = *game.Vehicle().bodyObject.GetInChildren<FireSystem>();
+        fire.SetFireStauts(true);
+        const std::vector<double> times = FrameTimes(game, 20);
+        Expect(fire.IsBurning(), "an engine to burn");
         return times;
     });
 }

@@ -24,7 +24,7 @@ constexpr int highestRate = 384'000;
 constexpr std::size_t mostSamples = 64 << 20;
 
 struct ClipCache {
-    std::map<std::string, SharedClip, std::less<>> clips;
+    std::map<std::string, std::weak_ptr<const AudioClip>, std::less<>> clips;
 };
 
 bool IsPlayable(long sampleRate) {
@@ -111,8 +111,9 @@ AudioClip::Sound DecodeOgg(const std::filesystem::path& file) {
 
 SharedClip LoadClip(std::string_view name) {
     const std::string key(name);
-    SharedClip& clip = RunState<ClipCache>().clips[key];
-    if (!clip) clip = std::make_shared<const AudioClip>(key, ResourcePath("sounds/" + key + ".ogg"));
+    std::weak_ptr<const AudioClip>& known = RunState<ClipCache>().clips[key];
+    SharedClip clip = known.lock();
+    if (!clip) known = clip = std::make_shared<const AudioClip>(key, ResourcePath("sounds/" + key + ".ogg"));
     return clip;
 }
 

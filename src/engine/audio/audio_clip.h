@@ -52,7 +52,7 @@ using SharedClip = std::shared_ptr<const AudioClip>;
 /// Throws `std::runtime_error` if the file is missing, damaged or too long to hold in memory.
 AudioClip::Sound DecodeOgg(const std::filesystem::path& file);
 
-/// The clip resources/sounds/`name`.ogg, shared by all who ask for it.
+/// The clip resources/sounds/`name`.ogg, shared by all who ask for it and freed with the last of them.
 SharedClip LoadClip(std::string_view name);
 
 }  // namespace vorlis

@@ -46,7 +46,8 @@ void Report(std::string_view name, const std::exception& error) {
 
 /// The rasteriser keeps the viewBox's proportions, which can cost or add a row or a column.
 Pixels Rasterise(std::string_view document, Vector2Int size) {
-    const Pixels drawn = RasteriseSvg(document, size.x, size.y);
+    Pixels drawn = RasteriseSvg(document, size.x, size.y);
+    if (Vector2Int(drawn.Width(), drawn.Height()) == size) return drawn;
     Pixels fitted(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {

@@ -62,8 +62,10 @@ std::optional<Size> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
-Pixels FromSurface(const Surface& decoded) {
-    const Surface surface = Checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+Pixels FromSurface(Surface surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface = Checked(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     Pixels pixels(surface->w, surface->h);
     const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
@@ -93,10 +95,16 @@ std::string Encode(const Pixels& pixels, Save save) {
 }  // namespace
 
 Pixels::Pixels(int width, int height, Pixel fill)
-    : width(width), height(height), data(static_cast<std::size_t>(width) * height, fill) {}
+    : width(width), height(height), data(static_cast<std::size_t>(width) * height) {
+    if (fill != Pixel{}) std::ranges::fill(data, fill);
+}
+
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with(pngSignature);
+}
 
 std::pair<int, int> AnnouncedSize(std::string_view bytes) {
-    const bool isPng = bytes.starts_with(pngSignature);
+    const bool isPng = IsPng(bytes);
     if (!isPng && !bytes.starts_with(jpegSignature)) throw std::runtime_error("The file is not a PNG or JPEG picture");
 
     const std::optional<Size> size = isPng ? PngSize(bytes) : JpegSize(bytes);
@@ -109,9 +117,8 @@ std::pair<int, int> AnnouncedSize(std::string_view bytes) {
 
 Pixels DecodePixels(std::string_view bytes) {
     AnnouncedSize(bytes);
-    const bool isPng = bytes.starts_with(pngSignature);
     const Stream stream = Reading(bytes);
-    return FromSurface(Checked(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
+    return FromSurface(Checked(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
 }
 
 Pixels RasteriseSvg(std::string_view document, int width, int height) {

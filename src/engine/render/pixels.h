@@ -41,6 +41,9 @@ private:
     std::vector<Pixel> data;
 };
 
+/// Whether the bytes begin as a PNG file does.
+bool IsPng(std::string_view bytes);
+
 /// The width and height that the header of a PNG or JPEG file gives. Throws for a header that `DecodePixels` refuses.
 std::pair<int, int> AnnouncedSize(std::string_view bytes);
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
@@ -66,11 +68,19 @@ std::string AttachStage(GLuint program, GLenum stage, const Shader& shader) {
     return log.data();
 }
 
+/// The driver keeps all its workings for a stage as long as that is attached.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) glDetachShader(program, stage);
+}
+
 GLuint Link(const Shader& shader) {
     const GLuint program = glCreateProgram();
     const std::string log =
         AttachStage(program, GL_VERTEX_SHADER, shader) + AttachStage(program, GL_FRAGMENT_SHADER, shader);
     glLinkProgram(program);
+    DetachStages(program);
     GLint linked = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (!linked) {
@@ -141,7 +151,7 @@ RenderDevice::~RenderDevice() {
 
 void RenderDevice::Draw(Scene& scene, const Screen& screen) {
     auto& contents = scene.System<RenderScene>();
-    textures.BeginFrame();
+    textures.BeginFrame(!contents.WasEverDrawn());
     stream.BeginFrame(screen.Width(), screen.Height());
     contents.Draw(stream);
     Upload();
@@ -149,6 +159,7 @@ void RenderDevice::Draw(Scene& scene, const Screen& screen) {
     const Camera* camera = contents.MainCamera();
     ClearScreen(screen, camera ? camera->backgroundColor : Color::Black());
     DrawBatches(contents.GlobalLight());
+    CompileNewShaders();
 }
 
 Pixels RenderDevice::ReadFrame(const Screen& screen) const {
@@ -169,7 +180,8 @@ void RenderDevice::Upload() {
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices);
 
     constexpr std::size_t numbersInRow = valueTableWidth * 4;
-    const std::size_t rows = stream.Values().size() / numbersInRow + 1;
+    // A software rasteriser compiles every shader anew when a texture's side stops being a power of two.
+    const std::size_t rows = std::bit_ceil(stream.Values().size() / numbersInRow + 1);
     values.resize(rows * numbersInRow);
     std::ranges::copy(stream.Values(), values.begin());
     glActiveTexture(GL_TEXTURE0 + valueTableUnit);
@@ -182,21 +194,41 @@ void RenderDevice::DrawBatches(Color light) {
     const auto time = static_cast<float>(std::fmod(GetClock().Now(), clockPeriod));
     std::size_t firstIndex = 0;
     for (const Batch& batch : stream.Batches()) {
-        const Program& program = ProgramOf(*batch.shader);
+        const Program& program = Use(batch);
         const Color tint = batch.lit ? light : Color::White();
-        glUseProgram(program.handle);
         glUniform2f(program.frameSize, stream.FrameSize().x, stream.FrameSize().y);
         glUniform4f(program.light, tint.r, tint.g, tint.b, 1);
         glUniform1f(program.time, time);
-        for (GLenum unit = 0; unit < batch.textures.size(); ++unit) {
-            glActiveTexture(GL_TEXTURE0 + unit);
-            glBindTexture(GL_TEXTURE_2D, batch.textures[unit] ? batch.textures[unit] : textures.Atlas());
-        }
-        (batch.shader->opaque ? glDisable : glEnable)(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                        BufferOffset(firstIndex * sizeof(std::uint32_t)));
         firstIndex += batch.indices.size();
     }
+}
+
+/// A shader is loaded along with its material, often long before it is seen, as a fire's is. Drivers finish compiling
+/// only when they draw, so each draws a triangle of no size now instead of holding up a frame in flight.
+void RenderDevice::CompileNewShaders() {
+    const auto loaded = Shader::Loaded();
+    if (std::exchange(shadersCompiled, loaded.size()) == loaded.size()) return;
+    const std::array<StreamVertex, 3> corners{};
+    Fill<StreamVertex>(GL_ARRAY_BUFFER, corners);
+    for (const auto& shader : loaded) {
+        if (programs.contains(shader.get())) continue;
+        Use({.shader = shader.get()});
+        glDrawArrays(GL_TRIANGLES, 0, corners.size());
+    }
+    glReleaseShaderCompiler();
+}
+
+const RenderDevice::Program& RenderDevice::Use(const Batch& batch) {
+    const Program& program = ProgramOf(*batch.shader);
+    glUseProgram(program.handle);
+    for (GLenum unit = 0; unit < batch.textures.size(); ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, batch.textures[unit] ? batch.textures[unit] : textures.Atlas());
+    }
+    (batch.shader->opaque ? glDisable : glEnable)(GL_BLEND);
+    return program;
 }
 
 const RenderDevice::Program& RenderDevice::ProgramOf(const Shader& shader) {

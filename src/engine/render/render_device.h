@@ -41,11 +41,14 @@ private:
 
     void Upload();
     void DrawBatches(Color light);
+    void CompileNewShaders();
+    const Program& Use(const Batch& batch);
     const Program& ProgramOf(const Shader& shader);
 
     TextureStore textures;
     TriangleStream stream{textures};
     std::map<const Shader*, Program> programs;
+    std::size_t shadersCompiled = 0;  ///< of those loaded
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;

@@ -53,6 +53,7 @@ Color RenderScene::GlobalLight() const {
 }
 
 void RenderScene::Draw(TriangleStream& stream) {
+    everDrawn = true;
     SortRenderers();
     const auto firstOnScreen = std::ranges::lower_bound(turns, sorting_layers::IndexOf(sorting_layers::screen), {},
                                                         [](const Turn& turn) { return turn.rank.layer; });

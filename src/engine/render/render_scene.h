@@ -29,6 +29,8 @@ public:
     /// That of the global light enabled last; white without one.
     Color GlobalLight() const;
 
+    bool WasEverDrawn() const { return everDrawn; }
+
     /// Draws everything in order. Without a camera that is the screen layer alone.
     void Draw(TriangleStream& stream);
 
@@ -46,6 +48,7 @@ private:
     std::vector<const Light2D*> lights;
     Ref<Camera> mainCamera;
     std::vector<Turn> turns;
+    bool everDrawn = false;
 };
 
 }  // namespace vorlis

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iomanip>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -19,7 +18,7 @@ constexpr std::string_view pragmaDirective = "#pragma ";
 constexpr std::size_t vectorSize = 4;
 
 struct ShaderCache {
-    std::map<std::string, std::shared_ptr<const Shader>, std::less<>> shaders;
+    std::vector<std::shared_ptr<const Shader>> shaders;
 };
 
 template <class T>
@@ -37,14 +36,18 @@ std::size_t RoundUp(std::size_t count, std::size_t step) {
 
 std::shared_ptr<const Shader> Shader::Load(std::string_view name) {
     auto& shaders = RunState<ShaderCache>().shaders;
-    if (const auto found = shaders.find(name); found != shaders.end()) return found->second;
+    if (const auto found = std::ranges::find(shaders, name, &Shader::name); found != shaders.end()) return *found;
 
     auto shader = std::make_shared<Shader>();
     shader->name = name;
     shader->Read("include/common.glsl");
     shader->Read(shader->name + ".glsl");
     shader->defaults.resize(RoundUp(shader->defaults.size(), vectorSize));
-    return shaders.emplace(name, shader).first->second;
+    return shaders.emplace_back(shader);
+}
+
+std::span<const std::shared_ptr<const Shader>> Shader::Loaded() {
+    return RunState<ShaderCache>().shaders;
 }
 
 const Shader::Value* Shader::FindValue(std::string_view valueName) const {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ public:
 
     /// The cached resources/shaders/NAME.glsl. Throws `std::runtime_error` if it is missing or malformed.
     static std::shared_ptr<const Shader> Load(std::string_view name);
+
+    /// Those loaded so far, in that order.
+    static std::span<const std::shared_ptr<const Shader>> Loaded();
 
     const Value* FindValue(std::string_view valueName) const;
 

@@ -1,13 +1,19 @@
 #include "engine/render/texture.h"
 
+#include <optional>
 #include <utility>
 
 namespace vorlis {
 
 struct Texture::Source {
-    Pixels pixels;
-    std::function<Pixels()> makePixels;  ///< empty once it has run
-    std::string png{};                   ///< the file it came from, if that was kept
+    std::optional<Pixels> pixels;
+    std::function<Pixels()> makePixels;  ///< empty if the pixels are all there is
+    std::string file{};                  ///< that it came from, if any
+
+    void KeepFile(std::string bytes) {
+        file = std::move(bytes);
+        makePixels = [this] { return DecodePixels(file); };
+    }
 };
 
 Texture::Texture(std::string name, Pixels pixels)
@@ -20,11 +26,15 @@ Texture::Texture(std::string name, int width, int height, std::function<Pixels()
     : name(std::move(name)),
       width(width),
       height(height),
-      source(std::make_shared<Source>(Source{{}, std::move(makePixels)})) {}
+      source(std::make_shared<Source>(Source{std::nullopt, std::move(makePixels)})) {}
 
 const Pixels& Texture::GetPixels() const {
-    if (source->makePixels) source->pixels = std::exchange(source->makePixels, nullptr)();
-    return source->pixels;
+    if (!source->pixels) source->pixels = source->makePixels();
+    return *source->pixels;
+}
+
+void Texture::ForgetPixels() const {
+    if (source->makePixels) source->pixels.reset();
 }
 
 std::shared_ptr<Texture> Texture::Copy(std::string copyName) const {
@@ -34,20 +44,21 @@ std::shared_ptr<Texture> Texture::Copy(std::string copyName) const {
 }
 
 std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name) {
-    return std::make_shared<Texture>(std::move(name), DecodePixels(bytes));
+    auto texture = std::make_shared<Texture>(std::move(name), DecodePixels(bytes));
+    texture->source->KeepFile(std::string(bytes));
+    if (texture->IsLarge()) texture->ForgetPixels();
+    return texture;
 }
 
 std::shared_ptr<Texture> WrapPng(std::string bytes, std::string name) {
     const auto [width, height] = AnnouncedSize(bytes);
     auto texture = std::make_shared<Texture>(std::move(name), width, height, nullptr);
-    Texture::Source& source = *texture->source;
-    source.png = std::move(bytes);
-    source.makePixels = [&source] { return DecodePixels(source.png); };
+    texture->source->KeepFile(std::move(bytes));
     return texture;
 }
 
 std::string EncodePng(const Texture& texture) {
-    return texture.source->png.empty() ? EncodePng(texture.GetPixels()) : texture.source->png;
+    return IsPng(texture.source->file) ? texture.source->file : EncodePng(texture.GetPixels());
 }
 
 }  // namespace vorlis

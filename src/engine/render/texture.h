@@ -17,17 +17,23 @@ public:
 
     Texture(std::string name, Pixels pixels);
 
-    /// A texture of known size whose pixels are made the first time they are asked for.
+    /// A texture of known size whose pixels are made when they are asked for.
     Texture(std::string name, int width, int height, std::function<Pixels()> makePixels);
 
     int Width() const { return width; }
     int Height() const { return height; }
+    /// Too large to hold in main memory beside the device's copy; it is decoded again for each size it is seen at.
+    bool IsLarge() const { return width * height > 512 * 256; }
+
     const Pixels& GetPixels() const;
+    /// Frees the pixels if they can be made again, which voids what `GetPixels` gave.
+    void ForgetPixels() const;
 
     /// The same picture under another name.
     std::shared_ptr<Texture> Copy(std::string copyName) const;
 
 private:
+    friend std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
     friend std::shared_ptr<Texture> WrapPng(std::string bytes, std::string name);
     friend std::string EncodePng(const Texture& texture);
 
@@ -42,9 +48,10 @@ private:
 std::shared_ptr<Texture> DecodeTexture(std::string_view bytes, std::string name);
 
 /// Makes a texture of a PNG file that is known to be sound, such as one that ships with the game. It is decoded only
-/// if its pixels are needed, and `EncodePng` gives the same bytes back.
+/// if its pixels are needed.
 std::shared_ptr<Texture> WrapPng(std::string bytes, std::string name);
 
+/// One that was made of a PNG file gives that file back.
 std::string EncodePng(const Texture& texture);
 
 inline std::string EncodeJpeg(const Texture& texture) {

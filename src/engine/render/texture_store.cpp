@@ -25,13 +25,19 @@ bool RepeatsAcross(TextureEdge edge) {
     return edge == TextureEdge::Strip || edge == TextureEdge::Repeat;
 }
 
+Pixel Premultiplied(const Pixel& pixel) {
+    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255); };
+    return {scaled(0), scaled(1), scaled(2), pixel[3]};
+}
+
 /// The mean of a block of pixels, premultiplied.
 Pixel Average(const Pixels& source, Vector2Int from, Vector2Int to) {
-    glm::u64vec4 sum(0);
+    if (to - from == Vector2Int(1)) return Premultiplied(source.At(from.x, from.y));
+    glm::i64vec4 sum(0);
     for (int y = from.y; y < to.y; ++y) {
         for (int x = from.x; x < to.x; ++x) {
             const Pixel& pixel = source.At(x, y);
-            sum += glm::u64vec4(pixel[0] * pixel[3], pixel[1] * pixel[3], pixel[2] * pixel[3], 255 * pixel[3]);
+            sum += glm::i64vec4(pixel[0] * pixel[3], pixel[1] * pixel[3], pixel[2] * pixel[3], 255 * pixel[3]);
         }
     }
     const float weight = 1 / (255.f * static_cast<float>((to.x - from.x) * (to.y - from.y)));
@@ -39,15 +45,21 @@ Pixel Average(const Pixels& source, Vector2Int from, Vector2Int to) {
     return {mean.r, mean.g, mean.b, mean.a};
 }
 
+/// Where each of `count` equal blocks of a length begins, and where the last ends.
+std::vector<int> Cuts(int length, int count) {
+    std::vector<int> cuts;
+    for (int block = 0; block <= count; ++block) cuts.push_back(block * length / count);
+    return cuts;
+}
+
 /// The picture reduced to `size` and premultiplied, inside an empty frame `padding` wide.
 Pixels Reduce(const Pixels& source, Vector2Int size, Vector2Int padding) {
-    const Vector2Int sourceSize(source.Width(), source.Height());
+    const std::vector<int> columns = Cuts(source.Width(), size.x);
+    const std::vector<int> rows = Cuts(source.Height(), size.y);
     Pixels reduced(size.x + 2 * padding.x, size.y + 2 * padding.y);
-    for (Vector2Int at(0); at.y < size.y; ++at.y) {
-        for (at.x = 0; at.x < size.x; ++at.x) {
-            reduced.At(at.x + padding.x, at.y + padding.y) =
-                Average(source, at * sourceSize / size, (at + 1) * sourceSize / size);
-        }
+    for (int y = 0; y < size.y; ++y) {
+        Pixel* row = &reduced.At(padding.x, y + padding.y);
+        for (int x = 0; x < size.x; ++x) row[x] = Average(source, {columns[x], rows[y]}, {columns[x + 1], rows[y + 1]});
     }
     return reduced;
 }
@@ -111,15 +123,16 @@ Vector2 TextureStore::LevelSize(const Texture& texture, int level) {
     return glm::ceil(Vector2(texture.Width(), texture.Height()) / static_cast<float>(1 << level));
 }
 
-void TextureStore::BeginFrame() {
+void TextureStore::BeginFrame(bool isNewScene) {
     const bool repack = atlasFull && IsAtlasWorthRepacking();
     if (repack) {
         shelves.clear();
         atlasFull = false;
     }
+    if (isNewScene) ForgetPixels();
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
-        const bool isStale = entry.place.handle != atlas && frame - entry.lastFrame > framesKept;
+        const bool isStale = entry.place.handle != atlas && (isNewScene || frame - entry.lastFrame > framesKept);
         if (!isStale && !entry.texture.expired() && !(repack && entry.atlasArea > 0)) return false;
         Release(entry);
         return true;
@@ -129,6 +142,12 @@ void TextureStore::BeginFrame() {
         return entry.field.expired();
     });
     ++frame;
+}
+
+void TextureStore::ForgetPixels() const {
+    for (const auto& [key, entry] : entries) {
+        if (const std::shared_ptr<Texture> texture = entry.texture.lock()) texture->ForgetPixels();
+    }
 }
 
 /// Starting afresh helps only if what is in use would leave room; otherwise it would be done every frame.
@@ -172,6 +191,7 @@ TextureStore::Entry TextureStore::Upload(const std::shared_ptr<Texture>& texture
     const Vector2Int padding(RepeatsAcross(edge) ? 0 : 1, edge == TextureEdge::Repeat ? 0 : 1);
     const Vector2Int size = glm::min(Vector2Int(LevelSize(*texture, level)), deviceMaxSide - 2 * padding);
     Pixels pixels = Reduce(texture->GetPixels(), size, padding);
+    if (texture->IsLarge()) texture->ForgetPixels();
     if (edge == TextureEdge::Clamp || edge == TextureEdge::Tile) FillFrame(pixels, edge == TextureEdge::Tile);
 
     const int width = pixels.Width();

@@ -46,8 +46,9 @@ public:
     static int LevelFor(const Texture& texture, float pixelArea);
     static Vector2 LevelSize(const Texture& texture, int level);
 
-    /// Drops what has not been drawn for a while. Places from earlier frames are void.
-    void BeginFrame();
+    /// Drops what has not been drawn for a while, and with a new scene all but the atlas. Places from earlier frames are
+    /// void.
+    void BeginFrame(bool isNewScene);
 
     TexturePlace Place(const std::shared_ptr<Texture>& texture, int level, TextureEdge edge);
     TextureHandle Place(const std::shared_ptr<DistanceField>& field);
@@ -90,6 +91,7 @@ private:
 
     Entry Upload(const std::shared_ptr<Texture>& texture, int level, TextureEdge edge);
     std::optional<Vector2Int> Allocate(int width, int height);
+    void ForgetPixels() const;
     bool IsAtlasWorthRepacking() const;
     void Release(const Entry& entry) const;
 

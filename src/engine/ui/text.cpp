@@ -14,6 +14,8 @@ constexpr float fitTolerance = 0.02f;  ///< ems
 constexpr float caretWidth = 0.1f;     ///< ems
 constexpr float selectionOpacity = 0.35f;
 constexpr float smallestDrawnEm = 2;  ///< pixels
+constexpr float smallestLegibleEm = 4;  ///< pixels; below it a line is drawn as a faint bar
+constexpr float barOpacity = 0.45f;
 constexpr char32_t ellipsis = U'…';
 
 /// How much of the spare room lies before the text.
@@ -96,7 +98,13 @@ void Text::Draw(DrawList& list, const Rect& area, float opacity) const {
     std::vector<GlyphQuad> glyphs;
     for (const TextLayout::Line& line : layout.LinesBetween((setting.topLeft.y - visible.max.y) / setting.em,
                                                             (setting.topLeft.y - visible.min.y) / setting.em)) {
-        AddGlyphs(setting, line, list.SnapToPixel(Corner(setting, line) - Vector2(0, baseline)), opacity, glyphs);
+        const Vector2 pen = list.SnapToPixel(Corner(setting, line) - Vector2(0, baseline));
+        if (setting.em * list.PixelsPerUnit() >= smallestLegibleEm) {
+            AddGlyphs(setting, line, pen, opacity, glyphs);
+        } else {
+            const Vector2 size(std::min(line.width * setting.em, area.Size().x), FontLibrary::capitalHeight * setting.em);
+            list.Box({pen, pen + size}, {Shade(color, opacity * barOpacity)});
+        }
     }
     list.Glyphs(GetFonts().Field(), glyphs);
 }
