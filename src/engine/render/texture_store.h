@@ -46,8 +46,8 @@ public:
     static int LevelFor(const Texture& texture, float pixelArea);
     static Vector2 LevelSize(const Texture& texture, int level);
 
-    /// Drops what has not been drawn for a while, and with a new scene all but the atlas. Places from earlier frames are
-    /// void.
+    /// Drops what has not been drawn for a while, and with a new scene all but the atlas. Places from earlier frames
+    /// are void.
     void BeginFrame(bool isNewScene);
 
     TexturePlace Place(const std::shared_ptr<Texture>& texture, int level, TextureEdge edge);

@@ -13,7 +13,7 @@ constexpr float shrinkStep = 0.96f;
 constexpr float fitTolerance = 0.02f;  ///< ems
 constexpr float caretWidth = 0.1f;     ///< ems
 constexpr float selectionOpacity = 0.35f;
-constexpr float smallestDrawnEm = 2;  ///< pixels
+constexpr float smallestDrawnEm = 2;    ///< pixels
 constexpr float smallestLegibleEm = 4;  ///< pixels; below it a line is drawn as a faint bar
 constexpr float barOpacity = 0.45f;
 constexpr char32_t ellipsis = U'…';
@@ -102,7 +102,8 @@ void Text::Draw(DrawList& list, const Rect& area, float opacity) const {
         if (setting.em * list.PixelsPerUnit() >= smallestLegibleEm) {
             AddGlyphs(setting, line, pen, opacity, glyphs);
         } else {
-            const Vector2 size(std::min(line.width * setting.em, area.Size().x), FontLibrary::capitalHeight * setting.em);
+            const Vector2 size(std::min(line.width * setting.em, area.Size().x),
+                               FontLibrary::capitalHeight * setting.em);
             list.Box({pen, pen + size}, {Shade(color, opacity * barOpacity)});
         }
     }

@@ -28,6 +28,19 @@ TEST(Pixels, SurvivePngExactlyAndJpegClosely) {
     EXPECT_EQ(DecodePixels(EncodePng(pixels)), pixels);
 }
 
+TEST(Texture, HasTheSamePixelsAfterForgettingThem) {
+    Pixels pixels(17, 9, {200, 100, 50, 255});
+    pixels.At(16, 0) = {1, 2, 3, 4};
+    for (const auto& texture : {std::make_shared<Texture>("made", pixels), DecodeTexture(EncodePng(pixels), "png"),
+                                DecodeTexture(EncodeJpeg(pixels), "jpeg")->Copy("copy of a jpeg")}) {
+        const Pixels before = texture->GetPixels();
+        texture->ForgetPixels();
+        EXPECT_EQ(texture->GetPixels(), before) << texture->name;
+        EXPECT_TRUE(IsPng(EncodePng(*texture))) << texture->name;
+        EXPECT_EQ(DecodePixels(EncodePng(*texture)), before) << texture->name;
+    }
+}
+
 TEST(Pixels, RefusesWhatIsTooLargeDamagedOrNoPicture) {
     EXPECT_EQ(Refusal(EncodePng(Pixels(Pixels::maxSide, 1))), "");
     for (const std::string& bytes :

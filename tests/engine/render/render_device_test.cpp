@@ -106,6 +106,21 @@ TEST(RenderDevice, DrawsTheSameAtTheEdgeOfTheMapAndPutsPicturesTheRightWayUp) {
     EXPECT_EQ(CountDifferences(near, stage.Frame()), 0);
 }
 
+TEST(RenderDevice, DecodesALargePictureOnceForEachSizeItIsSeenAt) {
+    Stage stage;
+    int decodings = 0;
+    SpriteRenderer& square = stage.AddSquare(white);
+    square.sprite = std::make_shared<Sprite>(std::make_shared<Texture>("large", 1024, 1024, [&decodings] {
+        ++decodings;
+        return Pixels(1024, 1024, {255, 0, 0, 255});
+    }));
+    for (const float viewSize : {5.f, 40.f, 5.f, 40.f}) {
+        stage.camera.orthographicSize = viewSize;
+        EXPECT_TRUE(stage.Shows({0, 0}, red));
+    }
+    EXPECT_EQ(decodings, 2);
+}
+
 TEST(RenderDevice, LightsTheWorldButNotThePanel) {
     Stage stage;
     stage.AddSquare(white, {-2, 0});
