@@ -23,7 +23,7 @@ std::string StoredName(const std::type_info& type) {
     for (const std::string_view scope : {"vorlis::", "(anonymous namespace)::"}) {
         if (name.starts_with(scope)) name.erase(0, scope.size());
     }
-    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, "+");
+    for (auto at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, 1, '+');
     return name;
 }
 
