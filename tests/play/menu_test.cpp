@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <regex>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -10,6 +11,8 @@
 #include "core/scenes/game_cash_data_instance.h"
 #include "core/scenes/load_scene.h"
 #include "core/storage/save_data_file_handler_service.h"
+#include "engine/platform/build_settings.h"
+#include "engine/platform/files.h"
 #include "engine/render/pictures.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -130,9 +133,27 @@ TEST_F(MainMenu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
     EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectMap, "Dunes");
 }
 
-TEST_F(MainMenu, ItsOtherButtonsLeadWhereTheySay) {
+TEST_F(MainMenu, GuideOpensAPageThatIsThereWithAllItsPictures) {
     driver.Click("Guide");
-    EXPECT_EQ(driver.platform.openedUrls.size(), 1U);
+    ASSERT_EQ(driver.platform.openedUrls.size(), 1U);
+    if (!BuildSettings::guideUrl.empty()) GTEST_SKIP() << "This build links to a guide elsewhere";
+
+    constexpr std::string_view scheme = "file://";
+    const std::string& address = driver.platform.openedUrls.front();
+    ASSERT_TRUE(address.starts_with(scheme)) << address;
+    const fs::path page = address.substr(scheme.size());
+    ASSERT_TRUE(page.is_absolute() && fs::is_regular_file(page)) << page;
+
+    const std::string html = ReadFile(page);
+    const std::regex source(R"re(src="([^"]+)")re");
+    int pictures = 0;
+    for (std::sregex_iterator found(html.begin(), html.end(), source), end; found != end; ++found, ++pictures) {
+        EXPECT_TRUE(fs::is_regular_file(page.parent_path() / found->str(1))) << found->str(1);
+    }
+    EXPECT_GT(pictures, 0);
+}
+
+TEST_F(MainMenu, ItsOtherButtonsLeadWhereTheySay) {
     driver.Click("Exit");
     EXPECT_TRUE(driver.platform.quit);
     for (const auto& [button, scene] : {std::pair{"Vehicle designer", "Designer"}, {"Map designer", "MapDesigner"}}) {

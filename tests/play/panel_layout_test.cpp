@@ -24,8 +24,11 @@ protected:
 
 TEST_P(PanelLayout, NothingOverlapsOrIsCutOff) {
     designer.LoadScene("Designer");
+    ExpectTidyAfter({("Entries/" + Localize("Part_PistonEngine")).c_str()});
     designer.Tap(designer.DragIn("Plate", {-2, 0}));
     ExpectTidyAfter({"Readout_CentreOfMass", "Points_Edit", "Points_AddMarker", "Paint/Paint_Deep", "Paint/Item 1"});
+    designer.Click("Designer_Nodes");
+    ExpectTidyAfter({"Nodes_Cancel"});
     designer.Click("Designer_Panel");
     designer.Tap(designer.DragIn("Caption", {-2, 0}));
     ExpectTidyAfter({"Placement/Panel_WindowPart", "Window colour"});

@@ -34,8 +34,8 @@ CameraSizeFrameMoveController& AddViewFrame(Scene& scene) {
     outline.radius = 0;
     outline.borderColor = frameColor;
     outline.borderWidth = frameThickness;
-    Text& label = Ui(object, frameLabelUnit).AddNote("Map_ViewFrame").Pin(Spot::TopLeft, Insets::All(theme::gap));
-    label.color = frameColor;
+    Text& label = Ui(object, frameLabelUnit).AddNote("Map_ViewFrame").Pin(Spot::Top, Insets::All(theme::gap));
+    label.color = Color::White();
     outline.blocksPointer = label.blocksPointer = false;
 
     auto& controller = object.Add<CameraSizeFrameMoveController>();

@@ -24,7 +24,7 @@ void LinkLine(Object& object) {
 }
 
 void AddControls(const NodeWindow& window) {
-    constexpr float hintWidth = 460;
+    constexpr float hintWidth = 700;
     constexpr float nameWidth = 240;
     const Ui screen = Ui::OnScreen(window.root.GetScene(), "Node controls");
     screen.GetObject().SetParent(&window.root);

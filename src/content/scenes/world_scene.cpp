@@ -22,6 +22,17 @@ constexpr float cornerWidth = theme::margin + 2 * (buttonWidth + theme::gap) + t
 constexpr float contextWindowWidth = 168;
 constexpr float quickTapTime = 0.2f;
 
+/// Says what the button of a window part does when that part has no name to show.
+class UnnamedButtonCaption : public Behaviour {
+private:
+    void OnFirstFrame() override {
+        const auto& name = GetObject().Child(0).Require<Text>();
+        if (!name.GetText().empty()) return;
+        name.GetObject().SetActive(false);
+        Ui(GetObject()).AddLabel("World_UnnamedPanel")->color = name.color;
+    }
+};
+
 void AddSceneButtons(const Ui& screen, ConsoleLog& console) {
     const Ui row = screen.AddRow("Scene buttons").Pin(Spot::TopLeft);
     row.AddButton("World_Menu", [] { LoadScene::Load(SceneIds::menu); }).Width(buttonWidth);
@@ -46,6 +57,7 @@ SpawnWindowPartElementController& AddWindowPartButtons(const Ui& screen) {
     controller.perentSpawnButtons = &row.Content();
     controller.buttonTemplate = [](Object& object) {
         Ui(object).AsButton(Verbatim("")).MinSize(theme::controlHeight, 0);
+        object.Add<UnnamedButtonCaption>();
     };
     return controller;
 }

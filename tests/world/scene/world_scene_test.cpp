@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/text.h"
 #include "nodes/controls/toggle_switch_node.h"
 #include "nodes/logic/logical_value_node.h"
 #include "support/disk.h"
@@ -151,6 +152,22 @@ TEST(WorldScene, WindowPartButtonsShowAndHideTheirOwnGroups) {
     world.Builds().SelectBuild(world.Vehicle().name);
     world.RunFrames();
     EXPECT_EQ(world.Find("Window parts").Children().size(), 3U);
+}
+
+TEST(WorldScene, TheButtonOfAnUnnamedGroupSaysWhatItDoes) {
+    WorldRig world;
+    world.LoadScene("Menu");
+    BuildPlan plan;
+    AddCart(plan);
+    const PlannedPart& unnamed = plan.Panel("Arrow");
+    const PlannedPart& named = plan.Panel("Arrow").InWindowPart("Engine", Color::Red());
+    world.EnterWorld(plan);
+    world.RunFrames();
+
+    world.Click("Show / hide panel");
+    EXPECT_FALSE(world.Spawned(unnamed).IsActive());
+    EXPECT_TRUE(world.Spawned(named).IsActive());
+    EXPECT_EQ(world.Find("Window parts/Engine").GetAllInChildren<Text>().size(), 1U);
 }
 
 TEST(WorldScene, FlipMirrorsTheVehicleAndXRayOpensItsMarkedParts) {
