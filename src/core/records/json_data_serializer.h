@@ -55,10 +55,4 @@ private:
     static void Read(std::string_view json, ArraySlot& root);
 };
 
-/// Whether two records are of one class and agree in every stored field.
-template <class T>
-bool SameStoredFields(const T& first, const T& second) {
-    return JsonDataSerializer::SerializeToJsonString(first) == JsonDataSerializer::SerializeToJsonString(second);
-}
-
 }  // namespace vorlis

@@ -60,6 +60,12 @@ struct Cart {
     }
 };
 
+/// Whether two records are of one class and agree in every stored field.
+template <class T>
+bool SameStoredFields(const T& first, const T& second) {
+    return JsonDataSerializer::SerializeToJsonString(first) == JsonDataSerializer::SerializeToJsonString(second);
+}
+
 template <class T>
 std::unique_ptr<T> RoundTrip(const T& record, JsonStyle style = JsonStyle::Tagged) {
     return JsonDataSerializer::DeserializeJson<T>(JsonDataSerializer::SerializeToJsonString(record, style));
