@@ -175,7 +175,7 @@ std::vector<BuildFilesInfo> ResourceLoader::GetMapBuildFiles() const {
 
 std::vector<LanguageFileInfo> ResourceLoader::GetLanguageFiles() {
     std::vector<LanguageFileInfo> languages;
-    for (const fs::path& file : ListFiles(ResourcePath("languages"))) {
+    for (const fs::path& file : ListFiles(ResourcePath("BaseFiles/Languages"))) {
         if (file.extension() == ".txt") languages.push_back({file.stem().string(), ReadTextFile(file)});
     }
     return languages;
