@@ -12,8 +12,11 @@ if(VORLIS_WERROR)
 endif()
 
 if(VORLIS_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # Clang 14 cannot compile an inline coroutine with the check of function types.
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize=function -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    # The fuzzers steer by branch counters, which cost the tests next to nothing; tracing comparisons would not.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls,stack-depth)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()

@@ -142,6 +142,39 @@ TEST(DesignerLoading, ASaveEditedByHandLoadsWhatItCanAndNewPartsGetFreeIds) {
     }
 }
 
+TEST(DesignerLoading, APartThatRepeatsAnIdKeepsItsPlaceUnderANewOne) {
+    DesignerRig designer;
+    BuildPlan plan;
+    for (const char* part : {"Battery", "FuelPump", "Fin"}) plan.Body(part, {3, 0});
+    AircraftBuildData build = plan.Build();
+    build.DetailsBody[1]->OrderDetail = 1;
+    WorldRig::SaveBuild("Pasted", build);
+
+    designer.Load("Pasted");
+    designer.SaveAs("Mended");
+
+    const auto mended = DesignerRig::StoredBuild("Mended");
+    EXPECT_EQ(Describe(mended->DetailsBody), "Battery:1 FuelPump:4 Fin:3");
+    EXPECT_EQ(mended->DetailsBody[1]->Position, build.DetailsBody[1]->Position);
+}
+
+TEST(DesignerLoading, PartsWithDepthsSetByHandKeepTheirOrderAndCanBeRestacked) {
+    DesignerRig designer;
+    BuildPlan plan;
+    plan.Body("Fin", {3, 0});
+    plan.Body("Nose", {-2, 0});
+    AircraftBuildData build = plan.Build();
+    build.DetailsBody[1]->Position.Z = 7.5f;
+    WorldRig::SaveBuild("Edited", build);
+
+    designer.Load("Edited");
+    const DetailItemInEditor nose = designer.Parts().at(1);
+    EXPECT_EQ(nose.transform->Position().z, 0);
+    designer.Tap(nose);
+    designer.Click("Tool_Raise");
+    EXPECT_EQ(nose.transform->Position().z, -1);
+}
+
 TEST(DesignerLoading, UndoPastALoadLeavesOtherKindsOfPartAloneAndKeepsIdsUnique) {
     DesignerRig designer;
     WorldRig::SaveBuild("Pumping", Pumping());

@@ -1,6 +1,7 @@
 #include "core/console/console_log.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -30,6 +31,7 @@ constexpr std::size_t touchesToOpen = 4;
 struct ConsoleState {
     std::string consoleInformationHistory;
     Ref<ConsoleLog> instance;
+    bool opensSoon = false;
 };
 
 ConsoleState& State() {
@@ -54,6 +56,10 @@ void ConsoleLog::WriteLogWarning(std::string_view message) {
 void ConsoleLog::WriteLogError(std::string_view message, std::string_view caller) {
     LogError(message);
     Append(FormatColoredText(fmt::format("\n[red:{0}: {1}!]", caller, message)));
+}
+
+void ConsoleLog::OpenSoon() {
+    State().opensSoon = true;
 }
 
 const std::string& ConsoleLog::History() {
@@ -116,7 +122,8 @@ void ConsoleLog::InitConsoleLog() {
 void ConsoleLog::UpdateStatus() {
     const Input& input = GetInput();
     UpdateHelperLine();
-    if (input.IsKeyHeld(Key::C) || input.Touches().size() >= touchesToOpen) ActiveConsoleWindowButtonUseButton();
+    const bool asked = input.IsKeyHeld(Key::C) || input.Touches().size() >= touchesToOpen;
+    if (std::exchange(State().opensSoon, false) || asked) ActiveConsoleWindowButtonUseButton();
     if (input.IsKeyHeld(Key::Tab)) EnterButton();
 }
 

@@ -38,6 +38,9 @@ public:
     /// Also goes to the engine log. `caller` is the name of the reporting class, or empty.
     static void WriteLogError(std::string_view message, std::string_view caller);
 
+    /// Has the window open in the next frame, whichever scene that belongs to: for a failure that nothing else shows.
+    static void OpenSoon();
+
     /// Everything written so far, as rich text.
     static const std::string& History();
 

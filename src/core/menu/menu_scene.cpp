@@ -35,7 +35,10 @@ void MenuSceneInitializer::OnCreate() {
 void MenuSceneInitializer::PrepareFiles() const {
     try {
         DirectoryStructureSystem(*platform).InitDirectoryStructure();
-        BasicFileFillingSystem(*platform, *resourceLoader).VerifyFiles();
+        BasicFileFillingSystem filling(*platform, *resourceLoader);
+        filling.VerifyFiles();
+        // A shipped save that could not be written has been reported, but not thrown.
+        if (filling.CheckingForOldVersion()) consoleLog->ActiveConsoleWindowButtonUseButton();
     } catch (const std::system_error& error) {
         // A full or read-only disk must not keep the player from the saves that are already on it.
         Report(error);
@@ -68,7 +71,11 @@ void MenuSceneInitializer::OnFirstFrame() {
     audioMixerInitializer->InitStart();
     menuAudioChangeVolumeController->InitStart();
     selectLanguageController->InitStart();
-    selectMapController->LoadLists();
+    try {
+        selectMapController->LoadLists();
+    } catch (const std::system_error& error) {
+        Report(error);
+    }
 }
 
 void MenuSceneUpdate::OnFrame() {

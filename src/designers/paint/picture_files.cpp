@@ -1,6 +1,5 @@
 #include "designers/paint/picture_files.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/utf8.h"
 #include "parts/base/capabilities.h"
 
 namespace vorlis {
@@ -47,16 +47,21 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> holders;
 };
 
-/// A device may allow characters in a name that a save's folder does not.
+/// A device may allow characters in a name that a save's folder does not, and bytes that its record cannot hold.
+std::string StorableText(std::string_view text) {
+    constexpr char32_t malformed = U'\ufffd';
+    constexpr std::size_t mostBytes = 120;  // twice this and a number still fit a file name
+    std::string storable;
+    for (std::size_t start = 0, end = 0; end < text.size() && storable.size() < mostBytes; start = end) {
+        const bool isUnicode = ReadCharacter(text, end) != malformed;
+        const std::string letter(text.substr(start, end - start));
+        storable += isUnicode && IsSafeFileName("a" + letter) ? letter : "_";
+    }
+    return storable;
+}
+
 std::string StorableName(const std::filesystem::path& filePath) {
-    std::string name = filePath.filename().string();
-    std::ranges::replace_if(
-        name,
-        [](char letter) {
-            return !IsSafeFileName(std::string{'a', letter});
-        },
-        '_');
-    return name;
+    return StorableText(filePath.stem().string()) + StorableText(filePath.extension().string());
 }
 
 }  // namespace

@@ -54,8 +54,12 @@ void SavePanelController::SaveBuild(std::string_view name) {
 void SavePanelController::AutoSave() {
     if (!HasParts()) return;
     const SaveContents contents = Gather();
-    saveDataFileHandlerService->ReplaceSave(autoSaveName, selectIconeController->GetIcone(), contents.textures,
-                                            contents.json);
+    if (!saveDataFileHandlerService->ReplaceSave(autoSaveName, selectIconeController->GetIcone(), contents.textures,
+                                                 contents.json)) {
+        // The scene is ending, and its dialogs with it.
+        ConsoleLog::WriteLogWarning(Localize("Saving_AutoSaveFailed"));
+        ConsoleLog::OpenSoon();
+    }
     UpdateView();
 }
 
@@ -85,8 +89,9 @@ void SavePanelController::DeleteSelectBuild() {
 }
 
 void SavePanelController::DeleteBuild(std::string_view name) {
-    saveDataFileHandlerService->DeleteSave(name);
+    const bool deleted = saveDataFileHandlerService->DeleteSave(name);
     UpdateView();
+    if (!deleted) Report("Saving_DeleteFailed", name, true);
 }
 
 std::string SavePanelController::GetFormattedTime() {
@@ -99,13 +104,18 @@ void SavePanelController::SubstituteObjs(const WindowControllers& window, Record
     window.selectDetailController->UnselectAll();
     roster.RemoveAllDetails();
     roster.SetCurrentSpawnOrder(std::max(spawnOrder, 1));
+    for (const auto& record : records) roster.RaiseSpawnOrderPast(record->OrderDetail);
     for (const auto& record : records) {
-        roster.SpawnDetailByData(*record);
-        roster.RaiseSpawnOrderPast(record->OrderDetail);
+        if (!roster.GetDetailByOrder(record->OrderDetail)) {
+            roster.SpawnDetailByData(*record);
+        } else if (const DetailItemInEditor twin = roster.SpawnDetailDuplicate(*record)) {
+            // Pasted in by hand. Under a repeated id it would have no node panel, and the world would leave it out.
+            twin.transform->SetLocalPosition(record->Position.GetVector3());
+        }
     }
 
-    // A part that was left out leaves a gap, over which nothing could be raised or lowered.
-    if (roster.GetTotalCountDetail() < std::ssize(records)) window.layerChangeController->NormalizePositions();
+    // Nothing could be raised or lowered in a stack with depths set by hand, or with the gap of a part left out.
+    window.layerChangeController->NormalizePositions();
     window.backUpController->MakeBackup(roster.GetAllDetails(), true);
 }
 

@@ -70,7 +70,7 @@ std::size_t Text::OffsetAt(Vector2 point) const {
     FollowCaret(setting);
     const TextLayout& layout = *setting.layout;
     const double depth = std::clamp((setting.topLeft.y - point.y) / setting.em, 0.0, layout.Lines().back().top);
-    const TextLayout::Line& line = layout.LinesBetween(depth, depth).back();
+    const TextLayout::Line& line = layout.LinesBetween(0, depth).back();
     const float x = (point.x - Corner(setting, line).x) / setting.em;
     std::size_t offset = line.end;
     layout.ForEachCharacter(text, line, [&](const TextLayout::Character& character) {

@@ -52,6 +52,14 @@ ConnectNodeItem Pick(const PlannedPart& part, TypeWindow window, TypePortNodeDir
     throw std::invalid_argument(fmt::format("{} has no port '{}' on that side", part.GetObject().name, shown));
 }
 
+/// Numbers the depths 0, -1, -2 and so on, as the designers keep them.
+void Restack(const std::vector<std::unique_ptr<DetailData>>& records) {
+    std::vector<float*> depths;
+    for (const auto& record : records) depths.push_back(&record->Position.Z);
+    std::ranges::stable_sort(depths, [](const float* first, const float* second) { return *first > *second; });
+    for (int index = 0; index < std::ssize(depths); ++index) *depths[index] = static_cast<float>(-index);
+}
+
 }  // namespace
 
 Object& PlannedPart::GetObject() const {
@@ -268,6 +276,8 @@ AircraftBuildData BuildPlan::Build() const {
             }
         }
     }
+    Restack(build.DetailsBody);
+    Restack(build.DetailsUi);
     CombinedCollider bounds;
     bounds.CalculateCombinedBounds(solid);
     build.buildWidth = bounds.GetSizeWidth();
