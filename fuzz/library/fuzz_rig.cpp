@@ -98,7 +98,8 @@ std::vector<std::string> FuzzRig::CheckLog() {
     std::vector<std::string> logged = std::exchange(errors, {});
     for (const std::string& error : logged) {
         // One command words its answer to a mistyped switch like that.
-        if (error.starts_with("Exception") && !error.ends_with("neither true nor false")) throw std::runtime_error(error);
+        if (error.starts_with("Exception") && !error.ends_with("neither true nor false"))
+            throw std::runtime_error(error);
     }
     return logged;
 }

@@ -11,8 +11,8 @@
 #include "legacy/parts/build_airplane.h"
 #include "library/extremes.h"
 #include "library/field_scrambler.h"
-#include "nodes/graph/node.h"
 #include "nodes/graph/connect_node_model.h"
+#include "nodes/graph/node.h"
 #include "world/records/map_build_data.h"
 
 namespace vorlis {

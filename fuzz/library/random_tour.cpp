@@ -22,7 +22,8 @@ constexpr int movesPerVisit = 200;
 constexpr int movesPerPicture = 40;
 constexpr std::size_t mostSavesKept = 8;
 
-constexpr std::array itinerary{"Designer", "MapDesigner", "World", "Designer", "EditorOld", "Designer", "World", "MapDesigner", "Designer"};
+constexpr std::array itinerary{"Designer", "MapDesigner", "World",       "Designer", "EditorOld",
+                               "Designer", "World",       "MapDesigner", "Designer"};
 constexpr std::array screens{Vector2Int(640, 360), Vector2Int(512, 384), Vector2Int(840, 360)};
 constexpr std::array pictureFiles{"Pictures/a.png",   "Pictures/More/a.png", "Pictures/Обои [1].jpg",
                                   "Pictures/cut.png", "Pictures/empty.jpg",  "Pictures/gone.png"};

@@ -1,6 +1,5 @@
 #include <clocale>
 #include <cstdlib>
-
 #include <set>
 
 #include <fmt/core.h>

@@ -95,7 +95,8 @@ int ForEachKillDuring(const std::function<void()>& action, const std::function<v
     auto state = FileSizes();
     int states = 0;
     for (TracedAction traced(action); traced.Step();) {
-        if (const auto earlier = std::exchange(state, FileSizes()); earlier == state || ++states % stride != 0) continue;
+        if (const auto earlier = std::exchange(state, FileSizes()); earlier == state || ++states % stride != 0)
+            continue;
         const WorkingFolder copy;
         fs::copy(folder, copy.Path(), fs::copy_options::recursive);
         inspect();
