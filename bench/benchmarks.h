@@ -8,6 +8,7 @@ namespace vorlis {
 Reading TrainerFrame(Effort effort);
 Reading LargeVehicleFrame(Effort effort);
 Reading BodyWindowFrame(Effort effort);
+Reading CloseBodyWindowFrame(Effort effort);
 Reading NodeWindowFrame(Effort effort);
 Reading DistantNodeWindowFrame(Effort effort);
 /// Beside a frame with one.

@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 
 #include "benchmarks.h"
 #include "designers/saving/save_load_build_controller.h"
@@ -54,6 +55,13 @@ Reading Growth(Effort effort, const std::function<double(Workshop&)>& time) {
     return MedianOf(samples);
 }
 
+Reading BodyWindowFrameFrom(Effort effort, float viewSize) {
+    Workshop designer(1);
+    designer.LoadVehicle();
+    designer.LookFrom(viewSize);
+    return TimeFrames(designer, effort);
+}
+
 Reading NodeWindowFrameFrom(Effort effort, std::optional<float> viewSize) {
     Workshop designer(1);
     designer.LoadVehicle();
@@ -66,10 +74,12 @@ Reading NodeWindowFrameFrom(Effort effort, std::optional<float> viewSize) {
 
 Reading BodyWindowFrame(Effort effort) {
     constexpr float wholeVehicleInView = 8.5f;
-    Workshop designer(1);
-    designer.LoadVehicle();
-    designer.LookFrom(wholeVehicleInView);
-    return TimeFrames(designer, effort);
+    return BodyWindowFrameFrom(effort, wholeVehicleInView);
+}
+
+Reading CloseBodyWindowFrame(Effort effort) {
+    constexpr float nothingButHullInView = 2;
+    return BodyWindowFrameFrom(effort, nothingButHullInView);
 }
 
 Reading NodeWindowFrame(Effort effort) {

@@ -31,6 +31,7 @@ void Flight::FlyTrainer() {
 void Flight::FlyLargeVehicle(std::string_view map, double startX) {
     constexpr float flyingSpeed = 30;
     StartOver(SaveLargeVehicle(1), map);
+    Draw();  // as a player sees it standing on the ground
     const Object& body = Vehicle().bodyObject;
     body.GetTransform().SetXY({startX, cruisingHeight});
     Get<Camera>().GetTransform().SetXY({startX, cruisingHeight});

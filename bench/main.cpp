@@ -32,6 +32,7 @@ const std::vector<Row> rows{
     {"Frame/Trainer", TrainerFrame, "A frame of Trainer in flight", quad, "ms", 8},
     {"Frame/LargeVehicle", LargeVehicleFrame, "A frame of 1,000 parts in flight", quad, "ms", 14, 60},
     {"Frame/BodyWindow", BodyWindowFrame, "A frame of their body window", quad, "ms", 14, 60},
+    {"Frame/BodyWindowCloseUp", CloseBodyWindowFrame, "The same, filled by the hull", quad, "ms", 14, 60},
     {"Frame/NodeWindow", NodeWindowFrame, "A frame of their node window", quad, "ms", 14, 60},
     {"Frame/NodeWindowFromAfar", DistantNodeWindowFrame, "The same, zoomed right out", quad, "ms", 14, 60},
     {"Frame/Fleet", FleetFrame, "A frame of 20 Trainers, 19 culled", "one Trainer", "ms", 1.2},

@@ -132,7 +132,7 @@ void TextureStore::BeginFrame(bool isNewScene) {
     if (isNewScene) ForgetPixels();
     std::erase_if(entries, [&](const auto& pair) {
         const Entry& entry = pair.second;
-        const bool isStale = entry.place.handle != atlas && (isNewScene || frame - entry.lastFrame > framesKept);
+        const bool isStale = entry.place.handle != atlas && (isNewScene || IsSuperseded(pair.first, entry));
         if (!isStale && !entry.texture.expired() && !(repack && entry.atlasArea > 0)) return false;
         Release(entry);
         return true;
@@ -142,6 +142,13 @@ void TextureStore::BeginFrame(bool isNewScene) {
         return entry.field.expired();
     });
     ++frame;
+}
+
+/// A picture's latest copy stays however long it is out of view, or the ground would be decoded again for a landing.
+bool TextureStore::IsSuperseded(const Key& key, const Entry& entry) const {
+    return frame - entry.lastFrame > framesKept && std::ranges::any_of(entries, [&](const auto& other) {
+               return other.first.texture == key.texture && other.second.lastFrame > entry.lastFrame;
+           });
 }
 
 void TextureStore::ForgetPixels() const {

@@ -46,7 +46,7 @@ public:
     static int LevelFor(const Texture& texture, float pixelArea);
     static Vector2 LevelSize(const Texture& texture, int level);
 
-    /// Drops what has not been drawn for a while, and with a new scene all but the atlas. Places from earlier frames
+    /// Drops the sizes that have fallen out of use, and with a new scene all but the atlas. Places from earlier frames
     /// are void.
     void BeginFrame(bool isNewScene);
 
@@ -91,6 +91,7 @@ private:
 
     Entry Upload(const std::shared_ptr<Texture>& texture, int level, TextureEdge edge);
     std::optional<Vector2Int> Allocate(int width, int height);
+    bool IsSuperseded(const Key& key, const Entry& entry) const;
     void ForgetPixels() const;
     bool IsAtlasWorthRepacking() const;
     void Release(const Entry& entry) const;

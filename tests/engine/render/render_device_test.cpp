@@ -119,6 +119,12 @@ TEST(RenderDevice, DecodesALargePictureOnceForEachSizeItIsSeenAt) {
         EXPECT_TRUE(stage.Shows({0, 0}, red));
     }
     EXPECT_EQ(decodings, 2);
+
+    square.SetEnabled(false);
+    for (int frame = 0; frame < 700; ++frame) stage.Draw();
+    square.SetEnabled(true);
+    EXPECT_TRUE(stage.Shows({0, 0}, red));
+    EXPECT_EQ(decodings, 2) << "after a long time out of view";
 }
 
 TEST(RenderDevice, LightsTheWorldButNotThePanel) {
