@@ -115,6 +115,7 @@ void BuildMarkedWorld(Scene& scene) {
 
 std::vector<SceneInfo> DiagnosticScenes() {
     std::vector<SceneInfo> scenes;
+    scenes.reserve(std::size(families) + 1);
     for (const Family& family : families) {
         scenes.push_back({family.name, [&family](Scene& scene) { BuildBenchScene(scene, family); }});
     }

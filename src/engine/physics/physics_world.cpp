@@ -26,7 +26,7 @@ ImpactSide SideOf(Collider* collider) {
 
 void Tell(const Object& object, const Contact& contact) {
     // By index: a listener may add components.
-    for (std::size_t index = 0, count = object.Components().size(); index < count; ++index) {
+    for (std::size_t index = 0, count = object.Components().size(); index < count; ++index) {  // NOLINT(*-loop-convert)
         Component& component = *object.Components()[index];
         auto* listener = dynamic_cast<IContactListener*>(&component);
         if (listener && component.IsRunning()) Guarded([&] { listener->OnContactBegin(contact); });

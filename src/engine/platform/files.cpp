@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include <SDL_filesystem.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/platform/build_settings.h"
@@ -21,6 +23,23 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
+
+/// Makes other processes that write into a folder wait their turn. If it cannot be had, the write says what is wrong.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder)
+        : descriptor(open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor >= 0) flock(descriptor, LOCK_EX);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+private:
+    int descriptor;
+};
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error) {
     throw std::system_error(error, std::generic_category(), std::string(action) + " '" + path.string() + "'");
@@ -60,6 +79,7 @@ std::string ReadFile(const fs::path& path) {
 void WriteFileAtomically(const fs::path& path, std::string_view content) {
     // One name for the whole folder, so what a killed run left behind is reused by the next write.
     const fs::path draft = path.parent_path() / ".unfinished";
+    const FolderLock lock(path.parent_path());
     if (WriteThrough(draft, content) && std::rename(draft.c_str(), path.c_str()) == 0) return;
     const int error = errno;
     std::remove(draft.c_str());

@@ -31,7 +31,7 @@ Pixel Premultiply(Color color, const Material* material = nullptr) {
         channels *= Vector4(tint[0], tint[1], tint[2], tint[3]);
     }
     const float alpha = Clamp01(channels.a) * 255;
-    const auto scaled = [&](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * alpha + 0.5f); };
+    const auto scaled = [&](float channel) { return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * alpha)); };
     return {scaled(channels.r), scaled(channels.g), scaled(channels.b), scaled(1)};
 }
 

@@ -34,7 +34,7 @@ struct DrawRank {
     double nearness = 0;
     std::uint64_t age = 0;
 
-    auto operator<=>(const DrawRank&) const = default;
+    auto operator<=>(const DrawRank&) const = default;  // NOLINT(*-use-nullptr): the compiler's own `< 0`
 };
 
 /// Something that is drawn while it is enabled and its object is active. The order is by sorting layer, then sorting

@@ -97,6 +97,7 @@ void SplineShapeRenderer::Bake(const SplineShapeController& source) {
 /// out.
 void SplineShapeRenderer::CutIntoTrapezoids(const std::vector<Point2>& outline) {
     std::vector<double> cuts;
+    cuts.reserve(outline.size());
     for (const Point2 point : outline) cuts.push_back(point.x);
     std::ranges::sort(cuts);
     cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());

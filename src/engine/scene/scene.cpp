@@ -58,14 +58,15 @@ void Scene::RunPhase(Phase phase) {
     const auto index = static_cast<std::size_t>(phase);
     const std::vector<Behaviour*>& list = phases[index];
     // Those that join during the pass wait for the next one.
-    for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = list.size(); i < count; ++i) {  // NOLINT(*-loop-convert)
         if (Behaviour* behaviour = list[i]) Guarded([&] { (behaviour->*callbacks[index])(); });
     }
     CloseGaps(phase);
 }
 
 void Scene::RunRoutines() {
-    for (std::size_t i = 0, count = routines.size(); i < count; ++i) routines[i]->Step();
+    // By index, since a routine may start others.
+    for (std::size_t i = 0, count = routines.size(); i < count; ++i) routines[i]->Step();  // NOLINT(*-loop-convert)
     std::erase_if(routines, [](const auto& routine) { return !routine->IsLive(); });
 }
 

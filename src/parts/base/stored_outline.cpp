@@ -12,6 +12,7 @@ std::vector<Vector2Serializable> SaveOutline(const PolygonCollider& collider) {
 
 void LoadOutline(PolygonCollider& collider, const std::vector<Vector2Serializable>& points) {
     std::vector<Point2> outline;
+    outline.reserve(points.size());
     for (const Vector2Serializable& point : points) outline.emplace_back(point.GetVector2());
     collider.SetPoints(std::move(outline));
 }

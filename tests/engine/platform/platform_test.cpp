@@ -23,6 +23,18 @@ TEST(Files, AFailedWriteIsReportedAndLeavesWhatWasThere) {
     EXPECT_EQ(std::distance(fs::recursive_directory_iterator("."), {}), 2);
 }
 
+TEST(Files, TwoWritersInOneFolderDoNotMixTheirFiles) {
+    const WorkingFolder folder;
+    const auto write = [](const std::string& name) {
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_NO_THROW(WriteFileAtomically(name, name));
+            ASSERT_EQ(ReadFile(name), name);
+        }
+    };
+    const std::jthread other(write, "first");
+    write("second");
+}
+
 TEST(Preferences, LastFromRunToRunAndReadAsEmptyWhenDamaged) {
     Driver driver;
     GetPreferences().SetInt("Size", 36);
