@@ -8,6 +8,7 @@
 #include "core/console/console_log.h"
 #include "core/scenes/scene_installer.h"
 #include "core/storage/save_area.h"
+#include "core/string_tools.h"
 #include "designers/saving/save_panel_controller.h"
 #include "engine/platform/log.h"
 #include "engine/ui/button.h"
@@ -31,6 +32,11 @@ std::string WithoutBookkeeping(std::string json) {
         if (const std::size_t at = json.find(member); at != std::string::npos) json.erase(at, json.find('\n', at) - at);
     }
     return json;
+}
+
+/// The same text for equal records: zero has two spellings.
+std::string Comparable(std::string json) {
+    return ReplaceAll(ReplaceAll(WithoutBookkeeping(std::move(json)), " -0.0,", " 0.0,"), " -0.0\n", " 0.0\n");
 }
 
 }  // namespace
@@ -86,9 +92,9 @@ std::string FuzzRig::RecordInDesigner(const SaveKind& kind) {
 }
 
 void FuzzRig::CheckRoundTrip(const SaveKind& kind, const std::string& name) {
-    const std::string saved = WithoutBookkeeping(ReadSave(kind, name));
+    const std::string saved = Comparable(ReadSave(kind, name));
     if (!LoadInDesigner(name)) throw std::runtime_error(fmt::format("The save '{}' does not load", name));
-    const std::string again = WithoutBookkeeping(RecordInDesigner(kind));
+    const std::string again = Comparable(RecordInDesigner(kind));
     if (again == saved) return;
     throw std::runtime_error(fmt::format("The save '{}' held\n{}\nbut loads as\n{}", name,
                                          AroundDifference(saved, again), AroundDifference(again, saved)));
