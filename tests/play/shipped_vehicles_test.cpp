@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
 #include "nodes/graph/node.h"
 #include "nodes/panels/node_form.h"
@@ -70,6 +71,9 @@ TEST(Trainer, StandsStillAtIdleAndIsDestroyedByADiveIntoTheGround) {
     pilot.RunSeconds(3);
     for (const HealthSystem* part : pilot.Vehicle().bodyObject.GetAllInChildren<HealthSystem>()) {
         EXPECT_EQ(part->GetCurrentHealth01(), 0) << part->GetObject().name;
+    }
+    for (const SpriteRenderer* picture : pilot.Vehicle().bodyObject.GetAllInChildren<SpriteRenderer>()) {
+        EXPECT_FALSE(picture->IsRunning()) << picture->GetObject().name << " hangs in the air";
     }
 }
 

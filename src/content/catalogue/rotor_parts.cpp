@@ -43,32 +43,41 @@ NodeType& AddScrew(PartBuilder& part, const ScrewFigures& figures, SpriteRendere
     return node;
 }
 
-/// Makes the blades shatter when the part dies: `whole` vanishes, and two shards fly off from either side of the hub.
-DropoutsPartsHealthSystem& AddShatteringHealth(PartBuilder& part, float health, Object& whole, std::string_view shard,
-                                               Vector2 reach) {
+/// What is left of a propeller or rotor when it dies.
+struct Wreckage {
+    std::string_view hub;
+    std::string_view shard;
+    Vector2 reach;  ///< from the hub to each of the two shards
+};
+
+/// Makes the part shatter when it dies: the pieces it has so far vanish, and its wreckage flies off. Such a part is
+/// never dropped, so whatever stayed on it would hang in the air once the parts around it are gone.
+void AddShatteringHealth(PartBuilder& part, float health, const Wreckage& wreckage) {
     auto& system = part.HealthAs<DropoutsPartsHealthSystem>(health);
-    system.objToDeadFalse = {&whole};
+    for (const auto& piece : part.Root().Children()) system.objToDeadFalse.push_back(piece.get());
     system.force = 30;
-    if (!part.InWorld()) return system;
-    for (const Vector2 at : {reach, -reach}) {
-        SpriteRenderer& picture = part.FreePiece(shard, at);
+    if (!part.InWorld()) return;
+
+    const auto addLoosePiece = [&](std::string_view name, Vector2 at) {
+        SpriteRenderer& picture = part.FreePiece(name, at);
         Object& piece = picture.GetObject();
         piece.SetActive(false);
         piece.SetLayer(layers::debris);
-        piece.Add<BoxCollider>(picture.Area().Size());
+        piece.Add<BoxCollider>(picture.Area().Size(), Vector2(picture.Area().Center()));
         auto& body = piece.Add<Rigidbody2D>();
         body.mass = 4;
         body.drag = 0.5f;
         body.angularDrag = 1;
         system.objToDeadTrue.push_back(&piece);
         system.rigidbodyForRndForce.push_back(&body);
-    }
-    return system;
+    };
+    addLoosePiece(wreckage.shard, wreckage.reach);
+    addLoosePiece(wreckage.shard, -wreckage.reach);
+    addLoosePiece(wreckage.hub, {});
 }
 
 void Propeller(PartBuilder& part) {
     SpriteRenderer& blur = part.FreePiece("rotors/propeller_blur");
-    part.Piece("rotors/propeller_stubs");
     Object& blades = part.Pivot("Blades");
     for (const float turn : {0.0f, 90.0f}) {
         Transform& pair = part.Piece("rotors/propeller_blades", {}, &blades).GetTransform();
@@ -78,7 +87,8 @@ void Propeller(PartBuilder& part) {
     blades.GetTransform().SetLocalZ(-0.03);
     part.Tinted("rotors/propeller_spinner", paint::red);
     part.Icon("icons/propeller").Box({0.14f, 1.9f}).Box({0.48f, 0.34f}, {0.09f, 0}).Mass(35);
-    AddShatteringHealth(part, 20, blades, "rotors/propeller_shard", {0, 0.6f});
+    AddShatteringHealth(part, 20,
+                        {.hub = "rotors/propeller_stubs", .shard = "rotors/propeller_shard", .reach = {0, 0.6f}});
 
     auto& node = AddScrew<AirplanePropellerNode>(
         part, {.diameter = 1.9f, .rpm = 2400, .power = 180, .force = 14000, .spinUpSeconds = 2}, blur,
@@ -133,7 +143,7 @@ void MainRotor(PartBuilder& part) {
     picture.maxPlusPitchAngle = 4;
 
     part.Icon("icons/rotor").Mass(180);
-    AddShatteringHealth(part, 80, hub, "rotors/rotor_shard", {2.4f, 0});
+    AddShatteringHealth(part, 80, {.hub = "rotors/rotor_mast", .shard = "rotors/rotor_shard", .reach = {2.4f, 0}});
     AddMainRotor(part, {.diameter = 9, .rpm = rotorRpm, .power = 500, .force = 36000, .spinUpSeconds = 8}, blur,
                  picture);
 }
@@ -163,7 +173,7 @@ void LightRotor(PartBuilder& part) {
     picture.screwAnimMultyply = halfTurnsPerSecondPerRpm;
 
     part.Icon("icons/rotor_light").Mass(90);
-    AddShatteringHealth(part, 50, blades, "rotors/rotor_shard", {1.8f, 0});
+    AddShatteringHealth(part, 50, {.hub = "rotors/rotor_mast", .shard = "rotors/rotor_shard", .reach = {1.8f, 0}});
     AddMainRotor(part, {.diameter = 7, .rpm = rotorRpm, .power = 260, .force = 20000, .spinUpSeconds = 5}, blur,
                  picture);
 }
