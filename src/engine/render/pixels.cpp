@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view jpegSignature = "\xff\xd8";
+constexpr std::string_view jpegEnd = "\xff\xd9";
 constexpr int jpegQuality = 90;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -54,7 +55,11 @@ std::optional<Size> JpegSize(std::string_view bytes) {
     while (at + frameHeaderLength <= bytes.size() && bytes[at] == '\xff') {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
         const bool isFrame = (marker & 0xf0) == 0xc0 && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-        if (isFrame) return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        if (isFrame) {
+            // The decoder would fill in what is missing of a file that was cut short, and say nothing.
+            if (bytes.find(jpegEnd, at) == std::string_view::npos) break;
+            return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
         // A marker without a length has no business here, and would let a second frame header hide from this walk.
         if (marker < 0xc0 || (marker >= 0xd0 && marker <= 0xda)) break;
         at += marker == 0xff ? 1 : 2 + BigEndian(bytes, at + 2, 2);

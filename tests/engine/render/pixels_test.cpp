@@ -49,8 +49,8 @@ TEST(Pixels, RefusesWhatIsTooLargeDamagedOrNoPicture) {
     }
     const std::string png = EncodePng(Pixels(64, 64));
     const std::string jpeg = EncodeJpeg(Pixels(64, 64));
-    for (const std::string& bytes :
-         {std::string(), std::string("<svg/>"), png.substr(0, 20), png.substr(0, 45), jpeg.substr(0, 30)}) {
+    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, 20), png.substr(0, 45),
+                                     jpeg.substr(0, 30), jpeg.substr(0, jpeg.size() - 20)}) {
         EXPECT_NE(Refusal(bytes), "");
     }
 }
