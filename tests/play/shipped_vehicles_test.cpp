@@ -66,12 +66,17 @@ TEST(Trainer, StandsStillAtIdleAndIsDestroyedByADiveIntoTheGround) {
     pilot.SetThrottle(1);
     pilot.MoveStick({0, 1});
     ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 80; }, 30));
+    const std::vector<HealthSystem*> parts = pilot.Vehicle().bodyObject.GetAllInChildren<HealthSystem>();
     pilot.MoveStick({0, -1});
     ASSERT_TRUE(pilot.RunUntil([&] { return !pilot.Damage().empty(); }, 20));
     pilot.RunSeconds(3);
-    for (const HealthSystem* part : pilot.Vehicle().bodyObject.GetAllInChildren<HealthSystem>()) {
+    std::size_t inView = 0;
+    for (const HealthSystem* part : parts) {
         EXPECT_EQ(part->GetCurrentHealth01(), 0) << part->GetObject().name;
+        const float onScreen = pilot.Get<Camera>().WorldToScreen(part->GetTransform().XY()).x;
+        if (onScreen > 0 && onScreen < static_cast<float>(GetScreen().Width())) ++inView;
     }
+    EXPECT_GT(inView, parts.size() / 2) << "the player gets to see the wreck";
     for (const SpriteRenderer* picture : pilot.Vehicle().bodyObject.GetAllInChildren<SpriteRenderer>()) {
         EXPECT_FALSE(picture->IsRunning()) << picture->GetObject().name << " hangs in the air";
     }

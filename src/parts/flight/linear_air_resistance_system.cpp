@@ -39,6 +39,12 @@ void LinearAirResistanceSystem::SetFlapPhysicsSystemes(std::span<FlapPhysicsSyst
     flapPhysicsSystemes.emplace(flaps.begin(), flaps.end());
 }
 
+void LinearAirResistanceSystem::DeathCrash() {
+    deathCrash = true;
+    // At once, so that the parts which drop off take this drag too and come to rest where the camera is.
+    if (aircraftRb2) aircraftRb2->drag = wreckDrag;
+}
+
 void LinearAirResistanceSystem::OnFrame() {
     if (!flapPhysicsSystemes) return;
     if (deathCrash) {

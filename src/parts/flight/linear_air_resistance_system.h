@@ -25,7 +25,7 @@ public:
 
     void SetInWaterStatus(bool status) { inWater = status; }
     /// From now on the wreck only slides to a halt.
-    void DeathCrash() { deathCrash = true; }
+    void DeathCrash();
 
     void SetRigidbody2D(Rigidbody2D& rigidbody2D) override { aircraftRb2 = &rigidbody2D; }
     void SetBodyObject(Object& buildBody) override { aircraftTransform = &buildBody.GetTransform(); }
