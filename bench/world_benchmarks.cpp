@@ -188,7 +188,7 @@ Reading GroundRebuildHitch(Effort effort) {
             const auto solid =
                 std::ranges::find_if(grounds, &ClosedGroundChanckGenerator::copyEdgeColliderToPolygonCollider);
             Expect(solid != grounds.end(), "solid ground");
-            const Collider& ground = (*solid)->GetObject().Require<PolygonCollider>();
+            const Collider& ground = (*solid)->GetObject().Require<PolygonCollider2D>();
             const double end = ground.WorldBounds().max.x;
             const std::vector<double> times = FrameTimes(game, 40);
             Expect(ground.WorldBounds().max.x > end, "the ground to have been rebuilt");

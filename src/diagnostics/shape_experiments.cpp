@@ -72,13 +72,13 @@ void TestCreateMesh::OnFirstFrame() {
         filter->mesh =
             std::make_shared<Mesh>(Mesh{.vertices = corners, .uv = corners, .triangles = {0, 1, 2, 0, 2, 3}});
     }
-    if (auto* collider = GetObject().Get<PolygonCollider>()) collider->SetPoints(corners);
+    if (auto* collider = GetObject().Get<PolygonCollider2D>()) collider->SetPoints(corners);
 }
 
 void TestColliderGizmoDrawer::OnFirstFrame() {
     constexpr float lineWidth = 0.02f;
     lineRenderer = GetObject().Get<LineRenderer>();
-    polygonCollider = GetObject().Get<PolygonCollider>();
+    polygonCollider = GetObject().Get<PolygonCollider2D>();
     if (!lineRenderer || !polygonCollider || !HasEnoughPoints(static_cast<int>(polygonCollider->Points().size()))) {
         return;
     }

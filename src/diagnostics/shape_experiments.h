@@ -10,7 +10,7 @@ namespace vorlis {
 
 class LineRenderer;
 class Material;
-class PolygonCollider;
+class PolygonCollider2D;
 class SplineShapeController;
 class Sprite;
 
@@ -72,7 +72,7 @@ private:
     void Trace();
 
     Ref<LineRenderer> lineRenderer;
-    Ref<PolygonCollider> polygonCollider;
+    Ref<PolygonCollider2D> polygonCollider;
     std::vector<Point2> closedPoints;
     Point3 objPos;
 };

@@ -84,7 +84,7 @@ TEST(TestColliderGizmoDrawer, RedrawsOnlyWhenItHasMoved) {
     rig.RunFrames(5);
     EXPECT_EQ(rig.TimesLogged("Update"), 1);
     const std::vector<Point2>& line = traced.Require<LineRenderer>().points;
-    EXPECT_EQ(line.back(), Point2(1, 20) + traced.Require<PolygonCollider>().Points().front());
+    EXPECT_EQ(line.back(), Point2(1, 20) + traced.Require<PolygonCollider2D>().Points().front());
     EXPECT_NEAR(line.front().x, line.back().x - 0.01, 1e-6);
 }
 

@@ -191,7 +191,7 @@ TEST(OldEditor, HandlesReshapeAPolygonEvenUnderOtherParts) {
 
     const Mesh& mesh = *plate.Require<MeshFilter>().mesh;
     EXPECT_THAT(mesh.vertices[4], IsAt(Point2(1.6, 0.5))) << "the upright arrow moves only up and down";
-    EXPECT_THAT(plate.Require<PolygonCollider>().Points()[0], IsAt(Point2(-1.8, 0.3)));
+    EXPECT_THAT(plate.Require<PolygonCollider2D>().Points()[0], IsAt(Point2(-1.8, 0.3)));
     EXPECT_THAT(mesh.triangles, ElementsAre(0, 1, 2, 0, 2, 3, 0, 3, 4));
     EXPECT_THAT(plate.GetTransform().XY(), IsAt(Point2(0.3, -0.4)));
 

@@ -52,11 +52,11 @@ void MakeSolid(PartBuilder& part, Collider& collider) {
 }
 
 /// The spline is baked into a line that touches nothing, and copied from there into the polygon.
-PolygonCollider& AddGroundPolygon(PartBuilder& part, const GeneratedGround& ground) {
+PolygonCollider2D& AddGroundPolygon(PartBuilder& part, const GeneratedGround& ground) {
     auto& copier = part.Add<CopyEdgeColliderToPolygonColliderClose>();
     copier.edgeCollider = &part.Add<EdgeCollider>();
     copier.edgeCollider->SetEnabled(false);
-    copier.polygonCollider = &part.Add<PolygonCollider>();
+    copier.polygonCollider = &part.Add<PolygonCollider2D>();
     ground.groundChanckGenerator->copyEdgeColliderToPolygonCollider = &copier;
     return *copier.polygonCollider;
 }
@@ -101,7 +101,7 @@ void SceneryLine(PartBuilder& part) {
 
 MapDetailCollider& AddSolidPolygon(PartBuilder& part) {
     part.Outline({{-4, -2}, {-3, 1}, {0, 2.5}, {3, 1}, {4, -2}});
-    MakeSolid(part, part.Root().Require<PolygonCollider>());
+    MakeSolid(part, part.Root().Require<PolygonCollider2D>());
     return part.Add<MapDetailCollider>();
 }
 

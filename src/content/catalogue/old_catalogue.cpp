@@ -35,7 +35,7 @@ void AddArrow(Object& handle, std::string name, DirectionPointMoveArrow directio
               std::vector<Point2> outline) {
     Object& arrow = handle.AddChild(std::move(name));
     arrow.GetTransform().SetLocalZ(arrowDepth);
-    PointMeshMaker::GenerateMesh(arrow.Add<PolygonCollider>(std::move(outline)), arrow.Add<MeshFilter>());
+    PointMeshMaker::GenerateMesh(arrow.Add<PolygonCollider2D>(std::move(outline)), arrow.Add<MeshFilter>());
     auto& renderer = arrow.Add<MeshRenderer>();
     renderer.color = color;
     renderer.outlineWidth = arrowOutline;
@@ -56,7 +56,7 @@ void PointHandle(Object& handle) {
 
 void Polygon(Object& part) {
     part.Add<OldDetailMesh>();
-    part.Add<PolygonCollider>(std::vector<Point2>{{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}});
+    part.Add<PolygonCollider2D>(std::vector<Point2>{{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}});
     part.Add<MeshFilter>();
     auto& renderer = part.Add<MeshRenderer>();
     renderer.material = PlateMaterial();

@@ -42,7 +42,7 @@ SpriteRenderer& AddPictureProp(Object& parent, std::string_view picture, Point2 
 
 Object& AddPlateProp(Object& parent, std::string name, Point2 at, std::vector<Point2> outline, Color paint) {
     Object& plate = AddProp(parent, std::move(name), at);
-    plate.Add<PolygonCollider>(std::move(outline));
+    plate.Add<PolygonCollider2D>(std::move(outline));
     plate.Add<MeshFilter>();
     auto& renderer = plate.Add<MeshRenderer>();
     renderer.material = PlateMaterial(paint);

@@ -64,13 +64,13 @@ void BuiltMesh(Bench& bench) {
     square.GetTransform().SetLocalScale(Vector3(2.5f));
     square.Add<MeshFilter>();
     square.Add<MeshRenderer>().GetMaterial().SetTexture("_Texture2D", LoadTexture("textures/chequers"));
-    square.Add<PolygonCollider>();
+    square.Add<PolygonCollider2D>();
     square.Add<TestCreateMesh>();
     square.Add<TestObjectMover>();
     AddSignProp(bench.stage, "TestCreateMesh", {-2.25, -1.9});
 
     Object& traced = AddProp(bench.stage, "Traced", {2.25, 0});
-    traced.Add<PolygonCollider>(std::vector<Point2>{{-1.3, -1.2}, {1.3, -1.2}, {0.6, 0}, {1.3, 1.2}, {-0.8, 0.8}});
+    traced.Add<PolygonCollider2D>(std::vector<Point2>{{-1.3, -1.2}, {1.3, -1.2}, {0.6, 0}, {1.3, 1.2}, {-0.8, 0.8}});
     traced.Add<LineRenderer>();
     traced.Add<TestColliderGizmoDrawer>().lineMaterial = std::make_shared<Material>("unlit");
     traced.Add<TestObjectMover>();
@@ -93,7 +93,7 @@ void Polygons(Bench& bench) {
 
     Object& hill = AddProp(bench.stage, "Hill", {0, -3});
     const std::vector<Point2> outline{{-4.5, 0}, {4.5, 0}, {3, 1.2}, {1, 0.8}, {-1.5, 1.7}, {-3.2, 1}};
-    hill.Add<CreateMeshForMap>().polygonCollider2D = hill.Add<PolygonCollider>(outline);
+    hill.Add<CreateMeshForMap>().polygonCollider2D = hill.Add<PolygonCollider2D>(outline);
     hill.Add<MeshFilter>();
     hill.Add<MeshRenderer>().color = Color::Hex(0x4f8a3c);
     AddSignProp(hill, "CreateMeshForMap", {0, 0.4});

@@ -57,7 +57,7 @@ void AddMeadow(Object& backdrop) {
     for (double x = -reach; x <= reach; x += step) outline.emplace_back(x, MeadowHeight(x));
 
     Object& meadow = backdrop.AddChild("Meadow");
-    meadow.Add<CreateMeshForMap>().polygonCollider2D = meadow.Add<PolygonCollider>(std::move(outline));
+    meadow.Add<CreateMeshForMap>().polygonCollider2D = meadow.Add<PolygonCollider2D>(std::move(outline));
     meadow.Add<MeshFilter>();
     auto& renderer = meadow.Add<MeshRenderer>();
     renderer.color = Color::Hex(0x68ad47);

@@ -150,7 +150,7 @@ PartBuilder& PartBuilder::Circle(float radius, Vector2 offset) {
 }
 
 PartBuilder& PartBuilder::Outline(std::vector<Point2> points) {
-    Add<PolygonCollider>(std::move(points));
+    Add<PolygonCollider2D>(std::move(points));
     return *this;
 }
 

@@ -24,7 +24,7 @@ void AddPointController::InitStart() {
 }
 
 void AddPointController::UpdateStatus() const {
-    const PolygonCollider* polygon = uiToggleEditMeshMode->GetStatus() ? SelectedPolygon() : nullptr;
+    const PolygonCollider2D* polygon = uiToggleEditMeshMode->GetStatus() ? SelectedPolygon() : nullptr;
     pointObj.object->SetActive(polygon && virtualPointShow);
     deletePointObj.object->SetActive(polygon && virtualDeletePointShow);
     if (!polygon) return;
@@ -35,7 +35,7 @@ void AddPointController::UpdateStatus() const {
 }
 
 void AddPointController::CreateNewPoint() const {
-    PolygonCollider* polygon = SelectedPolygon();
+    PolygonCollider2D* polygon = SelectedPolygon();
     if (!polygon) return;
     const Point2 place = pointObj.object->GetTransform().XY();
     InsertPointInPolygon(*polygon, place, FindNearestEdge(*polygon, place));
@@ -43,7 +43,7 @@ void AddPointController::CreateNewPoint() const {
 }
 
 void AddPointController::DeletePoint() const {
-    PolygonCollider* polygon = SelectedPolygon();
+    PolygonCollider2D* polygon = SelectedPolygon();
     if (!polygon || polygon->Points().size() <= fewestPoints) return;
     RemovePointFromPolygon(*polygon, FindClosestPointIndex(*polygon, deletePointObj.object->GetTransform().XY()));
     FinishEdit(*polygon);
@@ -67,13 +67,13 @@ void AddPointController::UpdateSizePoints(float multiplier, float normalSize) co
     }
 }
 
-PolygonCollider* AddPointController::SelectedPolygon() const {
+PolygonCollider2D* AddPointController::SelectedPolygon() const {
     const auto* part = selectDetailController->FirstSelectedAs<ICanAddPointInCollider>();
-    PolygonCollider* polygon = part ? &part->GetDetailPolygonCollider() : nullptr;
+    PolygonCollider2D* polygon = part ? &part->GetDetailPolygonCollider() : nullptr;
     return polygon && !polygon->Points().empty() ? polygon : nullptr;
 }
 
-void AddPointController::FinishEdit(const PolygonCollider& polygon) const {
+void AddPointController::FinishEdit(const PolygonCollider2D& polygon) const {
     PointMeshMaker::GenerateMesh(polygon.GetObject());
     meshEditController->UpdateAfterVertexEdit();
     backUpController->MakeBackup(true);

@@ -8,7 +8,7 @@ class BackUpController;
 class Camera;
 class IToggle;
 class MeshEditController;
-class PolygonCollider;
+class PolygonCollider2D;
 class SelectDetailController;
 
 /// Adds and removes points of the first selected polygon, at markers that keep nearest to the middle of the view.
@@ -44,8 +44,8 @@ private:
     Marker SpawnMarker(std::string name, const ObjectTemplate& markerTemplate) const;
     void Place(const Marker& marker, Point2 position) const;
     void UpdateSizePoints(float multiplier, float normalSize) const;
-    PolygonCollider* SelectedPolygon() const;
-    void FinishEdit(const PolygonCollider& polygon) const;
+    PolygonCollider2D* SelectedPolygon() const;
+    void FinishEdit(const PolygonCollider2D& polygon) const;
 
     Injected<Camera> mainCamera{*this};
     bool virtualPointShow = false;

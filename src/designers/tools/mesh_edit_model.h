@@ -9,7 +9,7 @@
 namespace vorlis {
 
 class MoveDetailModel;
-class PolygonCollider;
+class PolygonCollider2D;
 class SelectDetailController;
 struct DetailItemInEditor;
 
@@ -43,7 +43,7 @@ private:
     struct PointMoveHeap {
         Ref<Object> objDetail;
         int DetailOrder;
-        Ref<PolygonCollider> collider;
+        Ref<PolygonCollider2D> collider;
         std::vector<PointMove> pointsMove;
         std::vector<Point2> outline;  ///< the collider's points as the handles know them
     };

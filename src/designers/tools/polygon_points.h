@@ -9,7 +9,7 @@
 
 namespace vorlis {
 
-class PolygonCollider;
+class PolygonCollider2D;
 
 /// The indices of the two ends of an edge, in the order of the outline.
 struct PolygonEdge {
@@ -19,13 +19,13 @@ struct PolygonEdge {
 
 Point2 GetClosestPointOnLine(Point2 lineStart, Point2 lineEnd, Point2 point);
 
-PolygonEdge FindNearestEdge(const PolygonCollider& polygon, Point2 point);
-Point2 GetClosestPointOnPolygonEdge(const PolygonCollider& polygon, Point2 point);
+PolygonEdge FindNearestEdge(const PolygonCollider2D& polygon, Point2 point);
+Point2 GetClosestPointOnPolygonEdge(const PolygonCollider2D& polygon, Point2 point);
 
-std::size_t FindClosestPointIndex(const PolygonCollider& polygon, Point2 point);
-Point2 GetClosestVertexOnPolygon(const PolygonCollider& polygon, Point2 point);
+std::size_t FindClosestPointIndex(const PolygonCollider2D& polygon, Point2 point);
+Point2 GetClosestVertexOnPolygon(const PolygonCollider2D& polygon, Point2 point);
 
-void InsertPointInPolygon(PolygonCollider& polygon, Point2 newPoint, PolygonEdge edge);
-void RemovePointFromPolygon(PolygonCollider& polygon, std::size_t index);
+void InsertPointInPolygon(PolygonCollider2D& polygon, Point2 newPoint, PolygonEdge edge);
+void RemovePointFromPolygon(PolygonCollider2D& polygon, std::size_t index);
 
 }  // namespace vorlis

@@ -54,9 +54,8 @@ public:
     float Scroll() const { return scroll; }
     void TakeScroll() { scroll = 0; }
 
-    /// These two see only the keys that no text field captures.
+    /// Sees only the keys that no text field captures.
     bool IsKeyHeld(Key key) const { return !IsCaptured(key) && heldKeys[static_cast<std::size_t>(key)]; }
-    bool WasKeyPressed(Key key) const { return !IsCaptured(key) && pressedKeys[static_cast<std::size_t>(key)]; }
 
     /// This frame's typing, in order, for the focused text field.
     std::span<const Keystroke> Keystrokes() const { return keystrokes; }

@@ -29,7 +29,6 @@ public:
     static Curve Smooth(std::initializer_list<Vector2> points);
 
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return keys; }
 
 private:
     std::vector<Key> keys;

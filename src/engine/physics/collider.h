@@ -79,7 +79,6 @@ public:
     Vector2 Size() const { return size; }
     Vector2 Offset() const { return offset; }
     void SetSize(Vector2 newSize) { Set(newSize, offset); }
-    void SetOffset(Vector2 newOffset) { Set(size, newOffset); }
 
 private:
     void Set(Vector2 newSize, Vector2 newOffset);
@@ -95,8 +94,6 @@ public:
 
     float Radius() const { return static_cast<float>(LocalShape().radius); }
     Vector2 Offset() const { return offset; }
-    void SetRadius(float radius) { Set(radius, offset); }
-    void SetOffset(Vector2 newOffset) { Set(Radius(), newOffset); }
 
 private:
     void Set(float radius, Vector2 newOffset);
@@ -105,9 +102,9 @@ private:
 };
 
 /// A closed outline of any size and either direction, concave or not.
-class PolygonCollider : public Collider {
+class PolygonCollider2D : public Collider {
 public:
-    explicit PolygonCollider(std::vector<Point2> points = {}) { SetPoints(std::move(points)); }
+    explicit PolygonCollider2D(std::vector<Point2> points = {}) { SetPoints(std::move(points)); }
 
     const std::vector<Point2>& Points() const { return LocalShape().points; }
     void SetPoints(std::vector<Point2> points) { SetShape({Shape::Kind::Polygon, std::move(points)}); }
@@ -125,7 +122,6 @@ public:
     }
 
     /// Half the line's thickness, in world units whatever the scale.
-    float EdgeRadius() const { return static_cast<float>(LocalShape().radius); }
     void SetEdgeRadius(float radius) { SetShape({Shape::Kind::Line, Points(), radius}); }
 };
 

@@ -39,10 +39,6 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Point2 position) {
     if (IsFinite(force) && IsFinite(position)) pendingForce.AddAt(force, position - GetTransform().XY());
 }
 
-void Rigidbody2D::AddTorque(float torque) {
-    if (std::isfinite(torque)) pendingForce.torque += torque;
-}
-
 void Rigidbody2D::AddImpulse(Vector2 impulse) {
     if (const Vector2 change = impulse / UsableMass(); IsFinite(change)) velocity += change;
 }

@@ -34,7 +34,6 @@ public:
     /// Forces act during the next step only. One that is not finite is ignored, and so is such an impulse.
     void AddForce(Vector2 force);
     void AddForceAtPosition(Vector2 force, Point2 position);
-    void AddTorque(float torque);
 
     /// The velocity changes at once; the turn follows with the next step.
     void AddImpulse(Vector2 impulse);

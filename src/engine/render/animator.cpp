@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/math/scalar.h"
-#include "engine/render/sprite_renderer.h"
 
 namespace vorlis {
 
@@ -13,21 +12,6 @@ AnimationTrack TurnTrack(Transform& transform, Curve degrees, Vector3 axis) {
     return [target = Ref<Transform>(&transform), rest = transform.LocalRotation(), degrees = std::move(degrees),
             axis](float progress) {
         if (target) target->SetLocalRotation(rest * Quaternion::Euler(axis * degrees.Evaluate(progress)));
-    };
-}
-
-AnimationTrack MoveTrack(Transform& transform, Curve share, Vector2 offset) {
-    return [target = Ref<Transform>(&transform), rest = Point2(transform.LocalPosition()), share = std::move(share),
-            offset](float progress) {
-        if (target) target->SetLocalXY(rest + Point2(offset * share.Evaluate(progress)));
-    };
-}
-
-AnimationTrack SpriteTrack(SpriteRenderer& renderer, std::vector<std::shared_ptr<Sprite>> sprites) {
-    return [target = Ref<SpriteRenderer>(&renderer), sprites = std::move(sprites)](float progress) {
-        if (!target || sprites.empty()) return;
-        const auto index = static_cast<std::size_t>(progress * static_cast<float>(sprites.size()));
-        target->sprite = sprites[std::min(index, sprites.size() - 1)];
     };
 }
 

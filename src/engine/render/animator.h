@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,18 +10,11 @@
 
 namespace vorlis {
 
-class Sprite;
-class SpriteRenderer;
-
 /// Poses something for a moment of a clip, given from 0 at its start to 1 at its end.
 using AnimationTrack = std::function<void(float progress)>;
 
 /// Turns a transform about one of its axes, from the rotation it has now, by the degrees that the curve gives.
 AnimationTrack TurnTrack(Transform& transform, Curve degrees, Vector3 axis = {0, 0, 1});
-/// Moves a transform from where it is now by `offset` times what the curve gives.
-AnimationTrack MoveTrack(Transform& transform, Curve share, Vector2 offset);
-/// Shows the sprites in turn, each for the same time.
-AnimationTrack SpriteTrack(SpriteRenderer& renderer, std::vector<std::shared_ptr<Sprite>> sprites);
 
 /// Plays a clip of tracks. Without a `flag` the clip loops; with one it runs towards its end while that flag is set
 /// and back towards its start while it is not.
@@ -39,7 +31,6 @@ public:
 
     /// Flags that the clip does not go by are ignored.
     void SetBool(std::string_view name, bool value);
-    bool GetBool(std::string_view name) const { return name == flag && flagSet; }
 
 private:
     void OnFrame() override;

@@ -36,7 +36,6 @@ public:
 
     /// A keyword is a float that the shader reads as on or off.
     void EnableKeyword(std::string_view name) { SetFloat(name, 1); }
-    bool IsKeywordEnabled(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// The declared values, laid out as the shader says.
     std::span<const float> Numbers() const { return numbers; }

@@ -78,7 +78,6 @@ public:
 
     Vector2 AskedSize() const { return askedSize; }
     Vector2 Pivot() const { return pivot; }
-    Vector2 AnchoredPosition() const { return anchoredPosition; }
     float Grow() const { return grow; }
 
     /// These bring the layout up to date first, even while the object is hidden.

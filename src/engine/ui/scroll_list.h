@@ -23,7 +23,6 @@ public:
     float MaxOffset();
     void ScrollTo(float newOffset);
     void ScrollToStart() { ScrollTo(0); }
-    void ScrollToEnd() { ScrollTo(MaxOffset()); }
     /// Scrolls as little as brings a rectangle of the content into view.
     void Reveal(RectTransform& rect);
 

@@ -86,14 +86,14 @@ void OldDetailMesh::Restore(const DetailMeshJson& detailJson) const {
         return;
     }
     const std::vector<Vector2> outline(detailJson.points.begin(), detailJson.points.end());
-    GetObject().Require<PolygonCollider>().SetPoints(outline);
+    GetObject().Require<PolygonCollider2D>().SetPoints(outline);
     GetObject().Require<OldMeshMaker>().GenerateMesh();
 }
 
 DetailMeshJson OldDetailMesh::GetJsonMesh() const {
     DetailMeshJson record;
     static_cast<DetailJson&>(record) = GetJson();
-    for (const Point2& point : GetObject().Require<PolygonCollider>().Points()) {
+    for (const Point2& point : GetObject().Require<PolygonCollider2D>().Points()) {
         record.points.emplace_back(Vector2(point));
     }
 

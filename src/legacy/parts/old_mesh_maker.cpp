@@ -8,7 +8,7 @@
 namespace vorlis {
 
 void OldMeshMaker::GenerateMesh() const {
-    const std::vector<Point2>& points = GetObject().Require<PolygonCollider>().Points();
+    const std::vector<Point2>& points = GetObject().Require<PolygonCollider2D>().Points();
     auto mesh = std::make_shared<Mesh>();
     mesh->vertices = mesh->uv = std::vector<Vector2>(points.begin(), points.end());
     for (int i = 2; i < std::ssize(points); ++i) mesh->triangles.insert(mesh->triangles.end(), {0, i - 1, i});
@@ -21,7 +21,7 @@ void OldMeshMaker::OnCreate() {
 
 void OldMeshMaker::OnFirstFrame() {
     GenerateMesh();
-    if (!useColider) GetObject().Require<PolygonCollider>().Destroy();
+    if (!useColider) GetObject().Require<PolygonCollider2D>().Destroy();
     if (destroyThis) Destroy();
 }
 

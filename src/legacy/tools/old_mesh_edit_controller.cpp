@@ -18,7 +18,7 @@ void OldMeshEditController::OnFirstFrame() {
     for (const auto& child : GetObject().Children()) {
         if (child->tag == arrowTag) child->Destroy();
     }
-    for (const Point2& point : GetObject().Require<PolygonCollider>().Points()) {
+    for (const Point2& point : GetObject().Require<PolygonCollider2D>().Points()) {
         const auto& handle = poinArrowMoveControllerItem.emplace_back(SpawnHandle(point));
         for (OldPoinArrowMoveController* arrow : handle.poinArrowMoveControllers) arrow->meshEditController = this;
     }
@@ -52,7 +52,7 @@ void OldMeshEditController::UpdatePolygons() const {
     for (const PoinArrowMoveControllerItem& handle : poinArrowMoveControllerItem) {
         points.emplace_back(handle.poinArrowMoveControllerTransfotm->LocalPosition());
     }
-    GetObject().Require<PolygonCollider>().SetPoints(std::move(points));
+    GetObject().Require<PolygonCollider2D>().SetPoints(std::move(points));
     GetObject().Require<OldMeshMaker>().GenerateMesh();
 }
 

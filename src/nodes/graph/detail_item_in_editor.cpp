@@ -12,7 +12,7 @@ DetailItemInEditor::DetailItemInEditor(const IDetailInfo& info, Object& part, in
     : detailInfo(&info),
       detail(part.Get<Detail>()),
       transform(&part.GetTransform()),
-      collider(part.Get<PolygonCollider>()),
+      collider(part.Get<PolygonCollider2D>()),
       massDetail(part.Get<MassDetail>()),
       spawnOrder(order),
       node(part.Get<Node>()) {}

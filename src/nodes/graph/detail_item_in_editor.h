@@ -12,7 +12,7 @@ class IDetailInfo;
 class MassDetail;
 class Node;
 class Object;
-class PolygonCollider;
+class PolygonCollider2D;
 class Transform;
 
 /// Names one part of a designer window. The default item stands for no part.
@@ -20,7 +20,7 @@ struct DetailItemInEditor {
     const IDetailInfo* detailInfo = nullptr;
     Ref<Detail> detail;
     Ref<Transform> transform;  ///< the item's identity in look-ups
-    Ref<PolygonCollider> collider;
+    Ref<PolygonCollider2D> collider;
     Ref<MassDetail> massDetail;
     int spawnOrder = 0;  ///< the part's id within its window, from 1
     Ref<Node> node;

@@ -14,7 +14,7 @@ namespace vorlis {
 
 class Material;
 class ParallaxEffect;
-class PolygonCollider;
+class PolygonCollider2D;
 class SaveDataFileHandlerService;
 class Texture;
 class Transform;
@@ -108,7 +108,7 @@ public:
     virtual ~ICanAddPointInCollider() = default;
 
     virtual Transform& GetDetailTransform() const = 0;
-    virtual PolygonCollider& GetDetailPolygonCollider() const = 0;
+    virtual PolygonCollider2D& GetDetailPolygonCollider() const = 0;
 };
 
 /// Shows pictures that the player imports and that travel in the save's folder.

@@ -63,8 +63,8 @@ public:
     }
 
     Transform& GetDetailTransform() const override { return this->GetTransform(); }
-    PolygonCollider& GetDetailPolygonCollider() const override {
-        return this->GetObject().template Require<PolygonCollider>();
+    PolygonCollider2D& GetDetailPolygonCollider() const override {
+        return this->GetObject().template Require<PolygonCollider2D>();
     }
 
 protected:

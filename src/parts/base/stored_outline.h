@@ -6,10 +6,10 @@
 
 namespace vorlis {
 
-class PolygonCollider;
+class PolygonCollider2D;
 
 /// The collider's points as a record holds them.
-std::vector<Vector2Serializable> SaveOutline(const PolygonCollider& collider);
-void LoadOutline(PolygonCollider& collider, const std::vector<Vector2Serializable>& points);
+std::vector<Vector2Serializable> SaveOutline(const PolygonCollider2D& collider);
+void LoadOutline(PolygonCollider2D& collider, const std::vector<Vector2Serializable>& points);
 
 }  // namespace vorlis

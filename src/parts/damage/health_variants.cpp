@@ -18,7 +18,7 @@ constexpr const char* healthProperty = "_Health";
 /// Changes the outline of a free-polygon part and rebuilds its mesh.
 template <class Change>
 void Deform(const Object& part, const Change& change) {
-    auto& polygonCollider = part.Require<PolygonCollider>();
+    auto& polygonCollider = part.Require<PolygonCollider2D>();
     if (std::vector<Point2> points = polygonCollider.Points(); !points.empty()) {
         change(points);
         polygonCollider.SetPoints(std::move(points));

@@ -24,7 +24,7 @@ void PolygonGenerator::UpdatePolygon() {
         const double angle = 2 * std::numbers::pi * corner / count;
         points.emplace_back(std::cos(angle), std::sin(angle));
     }
-    GetObject().Require<PolygonCollider>().SetPoints(std::move(points));
+    GetObject().Require<PolygonCollider2D>().SetPoints(std::move(points));
     namePolyon = fmt::format("{0} {1}", count, polygonNames.at(count - static_cast<int>(PolygonType::Pentagon)));
 }
 

@@ -7,7 +7,7 @@
 namespace vorlis {
 
 class EdgeCollider;
-class PolygonCollider;
+class PolygonCollider2D;
 
 /// The value is the number of corners.
 enum class PolygonType {
@@ -38,7 +38,7 @@ public:
 class CopyEdgeColliderToPolygonColliderClose : public Component {
 public:
     EdgeCollider* edgeCollider = nullptr;
-    PolygonCollider* polygonCollider = nullptr;
+    PolygonCollider2D* polygonCollider = nullptr;
 
     void Copy() const;
 };

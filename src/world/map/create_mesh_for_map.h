@@ -4,12 +4,12 @@
 
 namespace vorlis {
 
-class PolygonCollider;
+class PolygonCollider2D;
 
 /// Gives a scene's fixed scenery the mesh of its polygon collider.
 class CreateMeshForMap : public Behaviour {
 public:
-    Ref<PolygonCollider> polygonCollider2D;
+    Ref<PolygonCollider2D> polygonCollider2D;
     bool DestroyCollider = true;  ///< once it has served as the outline
 
 private:

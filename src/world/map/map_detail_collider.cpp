@@ -21,8 +21,8 @@ void MapDetailCollider::Select(bool select) {
         meshRenderer->GetMaterial().SetColor("_Color", select ? GameStaticSettings::SelectColor : defColor);
 }
 
-PolygonCollider& MapDetailCollider::GetDetailPolygonCollider() const {
-    return GetObject().Require<PolygonCollider>();
+PolygonCollider2D& MapDetailCollider::GetDetailPolygonCollider() const {
+    return GetObject().Require<PolygonCollider2D>();
 }
 
 void MapDetailCollider::WriteRecord(Data& data) const {

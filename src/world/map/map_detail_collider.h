@@ -28,7 +28,7 @@ public:
     void Init(std::string name, int order) override;
     void Select(bool select) override;
     Transform& GetDetailTransform() const override { return GetTransform(); }
-    PolygonCollider& GetDetailPolygonCollider() const override;
+    PolygonCollider2D& GetDetailPolygonCollider() const override;
 
 private:
     void WriteRecord(Data& data) const override;

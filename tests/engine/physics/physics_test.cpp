@@ -59,7 +59,7 @@ protected:
     /// Stands on the floor at `position`.
     Car AddCar(Point2 position) {
         Object& object = AddAt(position + Point2(0, 1.5));
-        AddAt({0, 0}, &object).Add<PolygonCollider>(notchedPlate);
+        AddAt({0, 0}, &object).Add<PolygonCollider2D>(notchedPlate);
         Car car{object.Add<Rigidbody2D>()};
         car.body.mass = 1000;
         const std::array anchors{Vector2(-1.5, -1), Vector2(2.5, -1)};
@@ -139,7 +139,7 @@ TEST_F(Physics, ADrivenCarRollsAtTheEdgeOfTheMapAsInItsMiddle) {
 
 TEST_F(Physics, ACarCrossesCurvedGroundWithoutABumpAlsoWhileItIsRebuilt) {
     const auto height = [](double x) { return 3 * (1 - std::cos((x - farAway) / 80)); };
-    auto& ground = AddAt({0, 0}).Add<PolygonCollider>();
+    auto& ground = AddAt({0, 0}).Add<PolygonCollider2D>();
     const auto rebuildFrom = [&](double left) {
         std::vector<Point2> outline{{left, -100}};
         for (int metre = 0; metre <= 2000; ++metre) outline.emplace_back(left + metre, height(left + metre));
@@ -211,11 +211,11 @@ TEST_F(Physics, NoShapeOrNumberAbortsTheSolver) {
 
     for (const std::vector<Point2>& outline : outlines) {
         Object& scenery = AddAt({0, 1});
-        scenery.Add<PolygonCollider>(outline);
+        scenery.Add<PolygonCollider2D>(outline);
         scenery.Add<EdgeCollider>(outline).SetEdgeRadius(number());
         const Car car = AddCar({0, 0});
         Object& object = car.body.GetObject();
-        object.Add<PolygonCollider>(outline).friction = number();
+        object.Add<PolygonCollider2D>(outline).friction = number();
         object.Add<EdgeCollider>(outline);
         object.Add<CircleCollider>(number(), Vector2(number(), 0));
         for (int step = 0; step < 30; ++step) {
@@ -257,7 +257,7 @@ TEST_F(Physics, AContactIsReportedOnceToTheColliderAndOnceToItsBody) {
     body.velocity = {0, -7};
     auto& heardByBody = object.Add<ContactLog>();
     Object& part = AddAt({0, 0}, &object);
-    part.Add<PolygonCollider>(notchedPlate);
+    part.Add<PolygonCollider2D>(notchedPlate);
     auto& heardByPart = part.Add<ContactLog>();
     driver.RunSeconds(1);
 
@@ -329,7 +329,7 @@ TEST_F(Physics, ABodyThatIsNotSimulatedRidesAlongAndComesBackAtItsCarriersSpeed)
 }
 
 TEST_F(Physics, QueriesSeeAMoveAtOnceAndListTheNearestFirst) {
-    auto& back = AddAt({farAway, 0}).Add<PolygonCollider>(notchedPlate);
+    auto& back = AddAt({farAway, 0}).Add<PolygonCollider2D>(notchedPlate);
     auto& front = AddAt({0, 0}).Add<CircleCollider>(0.25f);
     auto& later = AddAt({farAway, 0.4}).Add<BoxCollider>(Vector2(1, 0.1));
     later.GetObject().SetLayer(layers::map);
@@ -353,7 +353,7 @@ TEST_F(Physics, QueriesSeeAMoveAtOnceAndListTheNearestFirst) {
 TEST_F(Physics, AGrowingTriggerReportsEachBodilessColliderOnce) {
     std::vector<int> entered;
     for (int index = 1; index <= 3; ++index) {
-        auto& part = AddAt({index * 10, 0}).Add<PolygonCollider>(notchedPlate);
+        auto& part = AddAt({index * 10, 0}).Add<PolygonCollider2D>(notchedPlate);
         part.triggerEntered.Connect([&entered, index](Collider&) { entered.push_back(index); });
     }
     auto& area = AddAt({0, 0}).Add<BoxCollider>();

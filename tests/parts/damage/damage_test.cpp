@@ -40,7 +40,7 @@ TEST(HealthSystem, AnImpactHurtsDentsAndScorchesOnlyThePartThatTouches) {
     Object& low = rig.AddPart("Plate");
     const Object& high = rig.AddPart("Plate", {0, 1});
     rig.Start();
-    const std::vector<Point2> outline = low.Require<PolygonCollider>().Points();
+    const std::vector<Point2> outline = low.Require<PolygonCollider2D>().Points();
     rig.BodyTransform().SetXY({0, FlightRig::groundLevel + 1});
     rig.Body().velocity = {0, -7};
     ASSERT_TRUE(rig.driver.RunUntil([&] { return HealthOf(low) < 1; }, 1));

@@ -130,7 +130,7 @@ TEST(FlipVelocityTransformSystem, MirrorsTheBuildAndItsMotionInTwoSeconds) {
 TEST(FlipVelocityTransformSystem, ABuildOnItsWheelsEndsMirroredWholeAndStillStanding) {
     FlightRig rig;
     rig.AddGround();
-    rig.AddPart("Plate").Require<PolygonCollider>().SetPoints(
+    rig.AddPart("Plate").Require<PolygonCollider2D>().SetPoints(
         std::vector<Point2>{{-3, 0}, {0, 0.4}, {2, 0}, {2, 1}, {-3, 1}});
     const auto& nose = rig.Add<SimpleChassisNode>("GearFixed", {2, -1});
     const auto& tail = rig.Add<SimpleChassisNode>("GearFixed", {-1, -1});

@@ -37,7 +37,7 @@ TEST(CombinedCollider, SkipsInactiveCollidersAndReplacesAFirstOfNoSize) {
 TEST(MeshDetailMass, WeighsByTheUprightBoxAndMirrorsItsCentre) {
     Driver driver;
     Object& plate = driver.GetScene().AddObject("Plate");
-    plate.Add<PolygonCollider>(std::vector<Point2>{{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    plate.Add<PolygonCollider2D>(std::vector<Point2>{{0, 0}, {2, 0}, {2, 2}, {0, 2}});
     auto& mass = plate.Add<MeshDetailMass>();
     mass.mass = 3;
     mass.centerOfMassOffset = {0.5, 0};
@@ -70,7 +70,7 @@ TEST(CenterOfMassCalculator, WeighsItsItemsAndWarnsWithoutAny) {
 TEST(PolygonGenerator, MakesARegularOutlineAndNamesIt) {
     Driver driver;
     Object& part = driver.GetScene().AddObject("Part");
-    const auto& collider = part.Add<PolygonCollider>();
+    const auto& collider = part.Add<PolygonCollider2D>();
     auto& generator = part.Add<PolygonGenerator>();
     generator.polygonType = PolygonType::Octagon;
     generator.UpdatePolygon();
