@@ -83,6 +83,8 @@ void PlayOldBuild(FuzzRig& game, std::string_view input) {
     if (!panel.LoadBuild(true)) return;
     game.RunFrames(framesToLoad);
     PlayALittle(game);
+    // A move may have left the editor, and the panel with it.
+    if (game.GetScene().Name() != "EditorOld") return;
     panel.inputFieldNameFile->SetText("Again");
     const bool saved = panel.SaveBuild();
     panel.SelectBuild("Again");
