@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "nodes/controls/toggle_switch_node.h"
 #include "nodes/logic/logical_value_node.h"
@@ -190,6 +191,29 @@ TEST(WorldScene, FlipMirrorsTheVehicleAndXRayOpensItsMarkedParts) {
     world.RunSeconds(3);
     EXPECT_EQ(world.Vehicle().bodyObject.GetTransform().LocalScale().x, -1);
     EXPECT_EQ(world.Vehicle().bodyObject.Children().size(), 4U);
+}
+
+TEST(WorldScene, XRayHidesMarkedSpritesOnlyWhileItIsOn) {
+    WorldRig world;
+    BuildPlan plan;
+    AddCart(plan);
+    const PlannedPart& pilot = plan.Body("Pilot", {0, 1}).SeeThrough();
+    const PlannedPart& stripe = plan.Body("Stripe").SeeThrough();
+    const PlannedPart& star = plan.Body("Star", {1, 0});
+    world.EnterWorld(plan);
+    const auto shown = [&](const PlannedPart& part) {
+        return world.Spawned(part).GetInChildren<SpriteRenderer>()->IsEnabled();
+    };
+
+    EXPECT_TRUE(shown(pilot));
+    EXPECT_TRUE(shown(stripe));
+    world.Click("X-ray");
+    EXPECT_FALSE(shown(pilot));
+    EXPECT_FALSE(shown(stripe));
+    EXPECT_TRUE(shown(star));
+    world.Click("X-ray");
+    EXPECT_TRUE(shown(pilot)) << "with the X-ray off again, the vehicle looks as it did at the start";
+    EXPECT_TRUE(shown(stripe));
 }
 
 TEST(WorldScene, AQuickTapOnAnotherBuildOffersToSelectOrDestroyIt) {
