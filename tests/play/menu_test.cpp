@@ -18,6 +18,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "support/driver.h"
 
 namespace vorlis {
@@ -131,6 +132,19 @@ TEST_F(MainMenu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
     ASSERT_TRUE(driver.RunUntil([&] { return driver.GetScene().Name() == "World"; }, 1));
     EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectAircraft, "Glider");
     EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectMap, "Dunes");
+}
+
+TEST_F(MainMenu, AMapsDescriptionIsShownLetterForLetter) {
+    const std::string description = "Sand <color=red>hot</color> by day";
+    AddSave(ApplicationPath::mapsFolder, "Dunes", description);
+    Restart();
+    driver.Click("Play");
+    driver.Click("Dunes");
+    const auto& shown = driver.Find("Maps/Description").Require<Text>();
+    ASSERT_EQ(shown.GetText(), description);
+    // Tags read as markup would leave only the words to be drawn.
+    const Text wordsAlone("Sand hot by day", shown.style);
+    EXPECT_GT(shown.PreferredWidth(), 1.5f * wordsAlone.PreferredWidth());
 }
 
 TEST_F(MainMenu, GuideOpensAPageThatIsThereWithAllItsPictures) {

@@ -97,7 +97,9 @@ Ui AddPlayWindow(const Ui& screen, const Ui& mainPanel, SelectMapController& con
     controller.spawnItemsPerentMaps = maps.rows;
     controller.imageSelectIconeMap = maps.icon;
     controller.nameSaveMap = maps.name;
+    // A description is the save's own text, shown as it stands, like its name.
     controller.descriptionSaveMap = maps.details.AddNote(Verbatim("")).Named("Description");
+    controller.descriptionSaveMap->style.rich = false;
 
     const Ui footer = AddFooter(dialog, mainPanel);
     footer.AddSpacer();
