@@ -147,6 +147,23 @@ TEST_F(MainMenu, AMapsDescriptionIsShownLetterForLetter) {
     EXPECT_GT(shown.PreferredWidth(), 1.5f * wordsAlone.PreferredWidth());
 }
 
+TEST_F(MainMenu, ASaveThatCannotBeReadKeepsTheChoiceAndOpensTheConsoleOnWhy) {
+    AddSave(ApplicationPath::mapsFolder, "Dunes");
+    AddSave(ApplicationPath::mapsFolder, "Broken");
+    Restart();
+    ASSERT_TRUE(fs::remove(
+        SaveDataFileHandlerService(TypePlatform::Editor, ApplicationPath::mapsFolder).GetSavePath(TypeFolder::Custom) /
+        "Broken" / "Data.txt"));
+    driver.Click("Play");
+    driver.Click("Dunes");
+    driver.Click("Broken");
+    driver.RunFrames();
+    EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectMap, "Dunes");
+    EXPECT_EQ(driver.TextOf("Maps/Name"), "Dunes");
+    EXPECT_TRUE(driver.Find("Console window").IsActive());
+    EXPECT_THAT(driver.TakeErrors(), testing::Contains(HasSubstr("Data.txt")));
+}
+
 TEST_F(MainMenu, GuideOpensAPageThatIsThereWithAllItsPictures) {
     driver.Click("Guide");
     ASSERT_EQ(driver.platform.openedUrls.size(), 1U);

@@ -10,6 +10,14 @@
 namespace vorlis {
 namespace {
 
+/// Reads the save afresh. When that fails the console opens on the error: the choice stays as it was, and nothing
+/// else would show that the press was heard.
+std::optional<SaveItemData> Read(SaveDataFileHandlerService& saves, const std::string& name) {
+    std::optional<SaveItemData> save = saves.GetSaveData(name, TypeFolder::Custom);
+    if (!save) ConsoleLog::OpenSoon();
+    return save;
+}
+
 void Show(const SaveItemData& save, Image& icon, Text& name) {
     icon.sprite = save.IconTexture ? std::make_shared<Sprite>(save.IconTexture) : nullptr;
     name.SetText(save.SaveName);
@@ -33,7 +41,7 @@ void SelectMapController::LoadLists() {
 }
 
 void SelectMapController::SelectBuildAirplane(const std::string& name) {
-    const std::optional<SaveItemData> save = saveDataFileHandlerServiceAirplanes->GetSaveData(name, TypeFolder::Custom);
+    const std::optional<SaveItemData> save = Read(*saveDataFileHandlerServiceAirplanes, name);
     if (!save) return;
     Show(*save, *imageSelectIconeAirplane, *nameSaveAirplane);
     selectBuildAirplane = GameCashDataInstance::Instance().freeWorldSelectAircraft = name;
@@ -41,7 +49,7 @@ void SelectMapController::SelectBuildAirplane(const std::string& name) {
 }
 
 void SelectMapController::SelectBuildMap(const std::string& name) {
-    const std::optional<SaveItemData> save = saveDataFileHandlerServiceMap->GetSaveData(name, TypeFolder::Custom);
+    const std::optional<SaveItemData> save = Read(*saveDataFileHandlerServiceMap, name);
     if (!save) return;
     Show(*save, *imageSelectIconeMap, *nameSaveMap);
     descriptionSaveMap->SetText(save->Description);
