@@ -154,6 +154,23 @@ TEST_F(DesignerTools, TheSwitchesShowTheFirstSelectedPartAndSetAllOfThem) {
     EXPECT_TRUE(plate.detail->MoveBlock());
 }
 
+TEST_F(DesignerTools, AnotherPartComingFirstChangesNoSwitchOfTheOthers) {
+    const DetailItemInEditor insignia = designer.DragIn("Insignia", {-3, 1});
+    auto& plateSkin = plate.detail->GetObject().Require<IChangeTransparency>();
+    auto& finSkin = fin.detail->GetObject().Require<IChangeTransparency>();
+    plate.detail->SetMoveBlock(true);
+    plateSkin.ChangeTransparency(true);
+    designer.Tap(insignia);
+    designer.Tap(plate);
+    designer.Tap(fin);
+
+    designer.Tap(insignia);
+    EXPECT_TRUE(designer.Find("Tool_Lock").Require<Toggle>().IsOn());
+    EXPECT_TRUE(designer.Find("Tool_SeeThrough").Require<Toggle>().IsOn());
+    EXPECT_FALSE(fin.detail->MoveBlock());
+    EXPECT_FALSE(finSkin.GetTransparency());
+}
+
 TEST_F(DesignerTools, TurningTakesAStepOnTheGridAndGoesOnWhileHeldWithout) {
     designer.Tap(plate);
     plate.transform->SetAngle(12);

@@ -11,6 +11,7 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/texture.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
 #include "support/designer_rig.h"
 #include "support/disk.h"
 #include "support/pilot.h"
@@ -165,6 +166,20 @@ TEST_F(MapDesigner, TypedNumbersAreKeptWithinTheirLimits) {
     EXPECT_EQ(FieldText("Map_ParallaxX"), "0");
     EXPECT_EQ(ground.GetParallaxX(), 0);
     EXPECT_EQ(ground.GetParallaxY(), 0.25f);
+}
+
+TEST_F(MapDesigner, AnotherPartComingFirstPutsNoneOfTheOthersInFrontOrBehind) {
+    std::vector<DetailItemInEditor> waters;
+    for (const auto& [x, order] : {std::pair(-10.0, 1), {0.0, -1}, {10.0, 1}}) {
+        waters.push_back(designer.DragIn("Water", {x, 0}));
+        waters.back().detail->GetObject().Require<ICanChangeSortingOrder>().SetSortingOrder(order);
+    }
+    Deselect();
+    for (const DetailItemInEditor& water : waters) designer.Tap(water);
+
+    designer.Tap(waters.front());
+    EXPECT_FALSE(designer.Find("Map_Foreground").Require<Toggle>().IsOn());
+    EXPECT_EQ(waters.back().detail->GetObject().Require<ICanChangeSortingOrder>().GetSortingOrder(), 1);
 }
 
 TEST_F(MapDesigner, ExtremeGroundCanBeDrawnSavedAndFlownOver) {

@@ -84,7 +84,7 @@ void ParallaxEffectController::InputFieldChanged() const {
 
 void ForegroundSortingOrderController::UpdateStatus() const {
     const auto* part = selectDetailController->FirstSelectedAs<ICanChangeSortingOrder>();
-    if (part) toggleForegroundStatus->SetOn(part->GetSortingOrder() != backgroundOrder);
+    if (part) toggleForegroundStatus->SetOnSilently(part->GetSortingOrder() != backgroundOrder);
     toggleForegroundStatus->GetObject().SetActive(part != nullptr);
 }
 

@@ -58,6 +58,7 @@ public:
     const SelectDetailController* selectDetailController = nullptr;
     Toggle* toggleForegroundStatus = nullptr;
 
+    /// Shows where the first selected part stands. Only a press on the switch moves the other selected parts.
     void UpdateStatus() const;
     void ChangeValue(bool value) const;
 };

@@ -10,7 +10,8 @@ namespace vorlis {
 void BlockMoveDetailController::UpdateStatus() {
     const int count = selectDetailController->GetSelectedDetailCount();
     if (std::exchange(currentSelecDetail, count) == count) return;
-    if (const auto* first = selectDetailController->FirstSelectedAs<Detail>()) toggle->SetOn(first->MoveBlock());
+    const auto* first = selectDetailController->FirstSelectedAs<Detail>();
+    if (first) toggle->SetOnSilently(first->MoveBlock());
 }
 
 void BlockMoveDetailController::ChangeValue(bool value) const {
@@ -29,7 +30,9 @@ void TransparencyController::UpdateStatus() const {
 }
 
 void TransparencyController::SetStatusForToogle(const IChangeTransparency& part) const {
-    toggle->SetStatus(part.GetTransparency());
+    Toggle& shown = toggle->GetToggle();
+    shown.SetOnSilently(part.GetTransparency());
+    toggle->ChangeStatus(shown);
 }
 
 void TransparencyController::ChangeTransparencyForDetails(bool status) const {

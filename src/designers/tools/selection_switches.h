@@ -15,7 +15,8 @@ public:
     Toggle* toggle = nullptr;
     SelectDetailController* selectDetailController = nullptr;
 
-    /// Shows the first part's lock whenever the number of selected parts changes.
+    /// Shows the first part's lock whenever the number of selected parts changes. Only a press on the switch gives
+    /// its state to the other selected parts.
     void UpdateStatus();
     void ChangeValue(bool value) const;
 
@@ -30,7 +31,8 @@ public:
     SelectDetailController* selectDetailController = nullptr;
 
     void InitStart();
-    /// Shows the switch while the first selected part has the mark.
+    /// Shows the switch while the first selected part has the mark, and that part's state when it appears. Only a
+    /// press on the switch gives its state to the other selected parts.
     void UpdateStatus() const;
     void SetStatusForToogle(const IChangeTransparency& part) const;
     void ChangeTransparencyForDetails(bool status) const;
