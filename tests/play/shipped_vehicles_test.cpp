@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "nodes/graph/node.h"
 #include "nodes/panels/node_form.h"
 #include "nodes/surfaces/chassis_nodes.h"
@@ -231,7 +232,7 @@ TEST_P(ShippedVehicle, ItsPanelFitsA4To3ScreenAndLeavesTheVehicleInView) {
     EXPECT_GT(placed.size(), 25U);
 }
 
-TEST_P(ShippedVehicle, ItsNodesAreNamedAndTheirPanelsStandApart) {
+TEST_P(ShippedVehicle, ItsNodesAreNamedAndTheirPanelsStandApartAndShowAllTheyHold) {
     Driver driver(GameScenes());
     driver.RunFrames();
     driver.LoadScene("Designer");
@@ -247,6 +248,10 @@ TEST_P(ShippedVehicle, ItsNodesAreNamedAndTheirPanelsStandApart) {
         for (const auto& [name, other] : placed)
             EXPECT_FALSE(panel.Overlaps(other)) << form->Title() << " and " << name;
         placed.emplace_back(form->Title(), panel);
+        // A stored number such as 8.333333e-05 must not pass for 8.33333.
+        for (const Text* text : form->GetObject().GetAllInChildren<Text>()) {
+            EXPECT_TRUE(text->Fits()) << form->Title() << ": " << text->GetText();
+        }
     }
     EXPECT_GT(placed.size(), 20U);
     EXPECT_THAT(driver.TakeErrors(), IsEmpty());

@@ -145,11 +145,13 @@ void ToggleRow(Object& object) {
 }
 
 void NumberRow(Object& object) {
-    constexpr float fieldWidth = 80;
+    constexpr float fieldWidth = 90;
     const Ui block = SettingStrip(object, rowHeight);
     AddNotch(block);
     AddHeader(block, fieldWidth + 2);
-    AddField(block).Width(fieldWidth).Pin(Spot::Right, {});
+    const auto field = AddField(block).Width(fieldWidth).Pin(Spot::Right, {});
+    // A long number, such as a small multiplier in exponent form, shrinks rather than losing its end.
+    field->label->style.smallestScale = 0.5f;
 }
 
 void TextRow(Object& object) {
