@@ -253,16 +253,33 @@ TEST(DesignerSaving, TheAutoSaveFollowsLeavingAndQuittingAndOutlivesAFailure) {
     EXPECT_EQ(Describe(DesignerRig::StoredBuild("Auto Save")->DetailsBody), "Nose:1");
 }
 
-TEST(DesignerNodes, ShowingTheWindowDropsTheLinksOfDeletedParts) {
+// Showing the node window once a part is deleted must not cost the links that undoing the deletion brings back.
+TEST(DesignerNodes, ADeletedPartsLinksLastUntilASaveSoThatUndoBringsThemBack) {
     DesignerRig designer;
     WorldRig::SaveBuild("Pumping", Pumping());
     designer.Load("Pumping");
-    designer.Tap(designer.Parts().back());
-    designer.Click("Tool_Delete");
-    designer.Click("Designer_Nodes");
-    EXPECT_THAT(designer.Get<ConnectNodeController>().GetConnectNodeItemsData(), SizeIs(1));
+    const auto deleteTheBattery = [&] {
+        designer.Click("Designer_Body");
+        designer.Tap(designer.Parts().back());
+        designer.Click("Tool_Delete");
+        designer.Click("Designer_Nodes");
+    };
+    const auto& links = designer.Get<ConnectNodeController>().GetConnectNodeItemsData();
+
+    deleteTheBattery();
     EXPECT_TRUE(designer.Shows("Main pump"));
     EXPECT_FALSE(designer.Shows("Battery"));
+    designer.Click("Designer_Body");
+    designer.Click("Designer_Undo");
+    designer.Click("Designer_Nodes");
+    EXPECT_TRUE(designer.Shows("Battery"));
+    ASSERT_THAT(links, SizeIs(2));
+    for (const ConnectNodeItemsData& link : links) EXPECT_TRUE(link.outputPortButton && link.inputPortButton);
+
+    deleteTheBattery();
+    designer.SaveAs("Result");
+    EXPECT_THAT(DesignerRig::StoredBuild("Result")->Connections, SizeIs(1));
+    EXPECT_THAT(links, SizeIs(1));
 }
 
 TEST(DesignerScale, TwoThousandPartsLoadMoveAsOneAndSave) {

@@ -52,7 +52,7 @@ SaveLoadBuildController& AddSaving(const DesignerFrame& frame, const PartWindow&
     const auto mode = [&](const char* key, bool (Saver::*load)()) {
         const auto action = [&saver, &nodeRoot = nodes.root, load] {
             if (!(saver.*load)()) return false;
-            if (nodeRoot.IsActive()) saver.SyncNodes();
+            if (nodeRoot.IsActive()) saver.ShowNodes();
             return true;
         };
         return LoadMode{key, action};
@@ -71,7 +71,7 @@ void AddNodeView(const NodeWindow& nodes, const SaveLoadBuildController& saver) 
     view.viewSize = Widened(NodeWindow::viewSize);
     view.ground = nodeGround;
     view.shown.Connect([&saver](bool shown) {
-        if (shown) saver.SyncNodes();
+        if (shown) saver.ShowNodes();
     });
 }
 

@@ -60,9 +60,13 @@ AircraftBuildData SaveBuildModel::GetCurrentAircraftBuildData() const {
     return build;
 }
 
-void SaveLoadBuildController::SyncNodes() const {
+void SaveLoadBuildController::ShowNodes() const {
     nodeUiBuilderBodyController->UpdateSpawnNode();
     nodeUiBuilderUiController->UpdateSpawnNode();
+}
+
+void SaveLoadBuildController::SyncNodes() const {
+    ShowNodes();
     connectNodeController->RemoveConnectionsForDestroyedNodes();
 }
 

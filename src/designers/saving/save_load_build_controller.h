@@ -27,8 +27,9 @@ public:
     NodeUiBuilderController* nodeUiBuilderUiController = nullptr;
     ConnectNodeController* connectNodeController = nullptr;
 
-    /// Gives every node its panel, and drops the panels and links of parts that are gone.
-    void SyncNodes() const;
+    /// Gives every node its panel, and drops the panels of parts that are gone. Their links stay, so
+    /// that undoing a deletion brings them back.
+    void ShowNodes() const;
 
     // The ways to load the picked save. Each says whether it did; if not, the windows are as they were.
     bool SubstituteFullBuild();
@@ -43,6 +44,9 @@ private:
     bool HasParts() const override;
     SaveContents GatherContents() override;
     std::string NameInDeleteInfo() const override;
+
+    /// As `ShowNodes`, and drops the links of parts that are gone too, as a save must.
+    void SyncNodes() const;
 
     /// Adds copies in front of a window's parts, in their own depth order, and selects them.
     static void InsertObjs(const WindowControllers& window, Records records);
