@@ -148,6 +148,18 @@ TEST(OldEditorFiles, AddingKeepsThePartsAndDropsTheConnections) {
     EXPECT_THAT(editor.Wires(), IsEmpty());
 }
 
+TEST(OldEditorFiles, AfterALoadThePaintPanelIsAboutTheFirstSelectedPart) {
+    OldEditorRig editor;
+    editor.SaveAs("Plane");
+    editor.ClickPart("Plate");
+    ASSERT_TRUE(editor.Find("Body window/Paint").IsActive());
+    editor.Open("Plane");
+    editor.RunSeconds(1);
+
+    ASSERT_EQ(editor.Selected().front(), "Engine");
+    EXPECT_FALSE(editor.Find("Body window/Paint").IsActive()) << "it showed the layers of a plate that is gone";
+}
+
 TEST(OldEditorFiles, ASecondLoadStopsTheFirst) {
     OldEditorRig editor;
     editor.SaveAs("Plane");

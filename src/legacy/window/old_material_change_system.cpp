@@ -33,9 +33,12 @@ void OldMaterialChangeSystem::OnFirstFrame() {
 }
 
 void OldMaterialChangeSystem::OnFrame() {
-    if (!FirstSelected()) {
+    // A load or a deletion can put another part first without the selection ever being empty in between.
+    Object* first = FirstSelected();
+    if (!first) {
         if (std::exchange(installedLayersContent, false)) SetFalseIfDontChangeObj();
-    } else if (!std::exchange(installedLayersContent, true)) {
+    } else if (!std::exchange(installedLayersContent, true) || first != shownPart.Get()) {
+        shownPart = *first;
         objAllPanel->SetActive(true);
         CreateinstalledLayersContent();
         SetTransparencyToggleStatus();

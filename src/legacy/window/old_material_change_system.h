@@ -62,6 +62,7 @@ private:
     void SetColorForAllSelectObj(std::string_view nameColorLeyer) const;
 
     bool installedLayersContent = false;
+    Ref<Object> shownPart;  ///< whose layers the buttons show
 };
 
 /// A button of the paint panel that stands for one texture.
