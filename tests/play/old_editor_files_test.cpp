@@ -178,9 +178,9 @@ TEST(OldEditorFiles, AFileThatCannotBeReadLeavesTheBuildAlone) {
     const std::string before = Stored(editor);
     List(editor, "Cut", R"({"WorldDetails": [)");
     List(editor, "Gone", "{}");
+    editor.Click("Top bar/Old_Files");
     std::filesystem::remove(OldEditorRig::FileOf("Gone"));
 
-    editor.Click("Top bar/Old_Files");
     editor.Click("File dialog/Designer_Load");
     editor.Open("Cut");
     editor.Open("Gone");
@@ -191,6 +191,18 @@ TEST(OldEditorFiles, AFileThatCannotBeReadLeavesTheBuildAlone) {
                                "SaveLoadBuildSystem: File not found"}) {
         EXPECT_TRUE(editor.LogContains(report)) << report;
     }
+}
+
+TEST(OldEditorFiles, OpeningTheDialogListsWhatCameAndWentByHand) {
+    OldEditorRig editor;
+    editor.SaveAs("Plane");
+    std::filesystem::remove(OldEditorRig::FileOf("Plane"));
+    PutFile(OldEditorRig::FileOf("Typed"), "{}");
+
+    editor.Click("Top bar/Old_Files");
+    const auto& rows = editor.Find("Builds/Content").Children();
+    ASSERT_THAT(rows, SizeIs(1));
+    EXPECT_EQ(rows.front()->name, "Typed");
 }
 
 TEST(OldEditorFiles, BadNamesAndAFullDiskWriteNothing) {

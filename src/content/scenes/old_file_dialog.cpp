@@ -2,6 +2,7 @@
 
 #include "content/theme/ui.h"
 #include "core/localization/localization_manager.h"
+#include "core/storage/file_names.h"
 #include "legacy/saving/old_assembler_and_disassembler_buid_airplane.h"
 #include "legacy/saving/old_save_load_build_system.h"
 #include "legacy/saving/old_ui_designer_save_load_build_system.h"
@@ -101,8 +102,11 @@ std::function<void()> AddOldFileDialog(const OldAssemblerAndDisassemblerBuidAirp
     panel.selectionChanged.Connect([&remove] { remove.SetInteractable(true); });
     footer.AddButton("Old_Add", loads(false));
     footer.AddButton("Designer_Load", loads(true), Emphasis::Accent);
-    return [dialog, outcome] {
+    // Files may have come or gone by hand since the list was made. A missing folder was reported when the scene began.
+    return [dialog, outcome, &panel] {
         outcome(true);
+        if (IsFolder(panel.saveLoadBuildSystem->savePath)) panel.UpdateUi();
+        MarkChosenRow(panel);
         dialog.GetObject().SetActive(true);
     };
 }
