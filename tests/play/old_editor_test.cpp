@@ -12,6 +12,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/toggle.h"
 #include "legacy/nodes/old_node_types.h"
 #include "legacy/parts/old_detail.h"
 #include "support/old_editor_rig.h"
@@ -178,6 +179,17 @@ TEST(OldEditor, PaintsTheChosenLayerOfThePolygonParts) {
     editor.ClickBackground();
     editor.RunFrames();
     EXPECT_FALSE(editor.Find("Body window/Paint").IsActive());
+}
+
+TEST(OldEditor, TheSeeThroughFlagWaitsForASelection) {
+    OldEditorRig editor;
+    const auto& flag = editor.Find("Old_Transparency").Require<Toggle>();
+    EXPECT_FALSE(flag.IsInteractable());
+    editor.ClickPart("Engine");
+    EXPECT_TRUE(flag.IsInteractable());
+    editor.ClickBackground();
+    editor.RunFrames();
+    EXPECT_FALSE(flag.IsInteractable());
 }
 
 TEST(OldEditor, HandlesReshapeAPolygonEvenUnderOtherParts) {

@@ -43,6 +43,10 @@ void OldMaterialChangeSystem::OnFrame() {
         CreateinstalledLayersContent();
         SetTransparencyToggleStatus();
     }
+    // With nothing selected the flag would be set on nothing.
+    if (toggleTransparency && toggleTransparency->IsInteractable() != (first != nullptr)) {
+        toggleTransparency->SetInteractable(first != nullptr);
+    }
 }
 
 Object* OldMaterialChangeSystem::FirstSelected() const {
