@@ -1,11 +1,14 @@
 #include "world/panel/context_window.h"
 
+#include <algorithm>
+
 #include "core/input/input_controller.h"
 #include "core/localization/localization_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "world/panel/window_action.h"
 
@@ -15,6 +18,17 @@ namespace {
 const WindowAction* ActionsFor(const Object& tapped) {
     const WindowAction* inherited = tapped.Parent() ? tapped.Parent()->Get<WindowAction>() : nullptr;
     return inherited ? inherited : tapped.Get<WindowAction>();
+}
+
+/// Where the top left corner of a panel of `size` goes, for a panel that hangs down and to the right of `corner`: it
+/// turns to the other side of the corner where the screen ends, and is pushed back onto the screen if still cut off.
+Point2 BesideOnScreen(Point2 corner, Vector2 size, const Rect& screen) {
+    if (corner.x + size.x > screen.max.x) corner.x -= size.x;
+    if (corner.y - size.y < screen.min.y) corner.y += size.y;
+    // A panel larger than the screen keeps its top left corner on it.
+    corner.x = std::max<double>(std::min<double>(corner.x, screen.max.x - size.x), screen.min.x);
+    corner.y = std::min<double>(std::max<double>(corner.y, screen.min.y + size.y), screen.max.y);
+    return corner;
 }
 
 }  // namespace
@@ -45,8 +59,11 @@ void ActiveWindowUiElementController::OnFirstFrame() {
 
 void ActiveWindowUiElementController::OnLateFrame() {
     if (!windowActive || !curentTarget) return;
+    Transform& panel = panelRectTransform->GetTransform();
     // The world position of an object on a screen canvas is in pixels.
-    panelRectTransform->GetTransform().SetXY(mainCamera->WorldToScreen(curentTarget->XY()));
+    panel.SetXY(mainCamera->WorldToScreen(curentTarget->XY()));
+    panel.SetLocalXY(
+        BesideOnScreen(Point2(panel.LocalPosition()), panelRectTransform->Size(), RectOf(*perentSpawnWindow).Area()));
 }
 
 void ActionWindowCallObserver::SendRay() {

@@ -265,6 +265,30 @@ TEST(WorldScene, APanelPartShieldsTheVehicleFromATap) {
     EXPECT_FALSE(world.Shows("Destroy"));
 }
 
+TEST(WorldScene, TheContextWindowOfABuildAtTheEdgeOfTheScreenStaysOnIt) {
+    WorldRig world;
+    BuildPlan plan;
+    const PlannedPart& hull = AddCart(plan);
+    world.EnterWorld(plan);
+    const GameAirplaneBuild& edge = world.Vehicle();
+    const Ref<Object> edgeHull = world.Spawned(hull);
+    world.Command("spawn build Vehicle");
+    world.RunSeconds(1);
+    // It stays wherever it is put.
+    edge.rb2.simulated = false;
+
+    const Camera& camera = world.Get<Camera>();
+    for (const Vector2 corner : {Vector2(1270, 360), Vector2(640, 10), Vector2(1270, 10)}) {
+        Transform& body = edge.bodyObject.GetTransform();
+        body.SetXY(body.XY() + camera.ScreenToWorld(corner) - camera.ScreenToWorld(world.ScreenPositionOf(*edgeHull)));
+        world.ClickAt(corner);
+        EXPECT_NO_THROW(world.PointOn("Destroy")) << "at " << corner.x << ", " << corner.y;
+        EXPECT_THAT(world.LayoutFaults(), IsEmpty());
+        world.ClickAt({640, 600});
+        EXPECT_FALSE(world.Shows("Destroy"));
+    }
+}
+
 TEST(WorldScene, ABuildLeftBehindFreezesWithItsWheelsAndComesBackWhole) {
     WorldRig world;
     BuildPlan plan;
