@@ -14,10 +14,10 @@ bool LookAlike(Color first, Color second) {
 
 }  // namespace
 
-bool WindowPartElement::AddElement(const IUiDetail& uiDetail, Object& objDetail) {
+bool WindowPartElement::AddElement(const IUiDetail& uiDetail, Object& ObjDetail) {
     const WindowPartData& windowPart = uiDetail.GetWindowPart();
     if (!LookAlike(Color, windowPart.ColorWindow.GetColor()) || Name != windowPart.NameWindow) return false;
-    detailsObjs.emplace_back(objDetail);
+    detailsObjs.emplace_back(ObjDetail);
     return true;
 }
 

@@ -21,7 +21,7 @@ public:
         : Color(color), Name(std::move(name)), detailsObjs{detailObj} {}
 
     /// Takes the part if its window part has this group's name and colour, and says whether it did.
-    bool AddElement(const IUiDetail& uiDetail, Object& objDetail);
+    bool AddElement(const IUiDetail& uiDetail, Object& ObjDetail);
 };
 
 /// Sorts the parts of a control panel into their window parts as they are spawned.
