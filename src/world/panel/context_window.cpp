@@ -8,6 +8,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "world/panel/window_action.h"
@@ -71,6 +72,8 @@ void ActionWindowCallObserver::SendRay() {
         activeWindowUiElementController->DestroyWindow();
         return;
     }
+    // A tap on a button is not one on whatever lies behind it.
+    if (pressedOnInterface) return;
     const Point2 point = mainCamera->ScreenToWorld(input->GetInputPosition());
     for (const Collider* hit : GetScene().System<PhysicsWorld>().CollidersAt(point)) {
         if (IsLayerInIgnoreLayers(hit->GetObject().Layer())) return;
@@ -86,6 +89,7 @@ void ActionWindowCallObserver::OnFrame() {
     if (touch) timer += GetClock().FrameTime();
     if (input->IsTapDown()) {
         touch = true;
+        pressedOnInterface = GetScene().System<EventSystem>().IsOverInterface(input->GetInputPosition());
     } else if (touch && input->IsTapUp()) {
         if (timer < timeFastClick) SendRay();
         touch = false;

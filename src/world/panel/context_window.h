@@ -35,7 +35,8 @@ private:
     Ref<Transform> curentTarget;
 };
 
-/// Opens the context window of what a quick tap lands on; the next quick tap, wherever it lands, closes it.
+/// Opens the context window of what a quick tap on the world lands on; the next quick tap, wherever it lands, closes
+/// it.
 class ActionWindowCallObserver : public Behaviour {
 public:
     float timeFastClick = 0;  ///< seconds; a press this long is no longer a quick tap
@@ -54,6 +55,7 @@ private:
     bool touch = false;
     float timer = 0;
     bool activeWindow = false;
+    bool pressedOnInterface = false;  ///< the press began on the interface
 };
 
 }  // namespace vorlis

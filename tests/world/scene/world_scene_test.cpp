@@ -265,28 +265,52 @@ TEST(WorldScene, APanelPartShieldsTheVehicleFromATap) {
     EXPECT_FALSE(world.Shows("Destroy"));
 }
 
-TEST(WorldScene, TheContextWindowOfABuildAtTheEdgeOfTheScreenStaysOnIt) {
-    WorldRig world;
-    BuildPlan plan;
-    const PlannedPart& hull = AddCart(plan);
-    world.EnterWorld(plan);
-    const GameAirplaneBuild& edge = world.Vehicle();
-    const Ref<Object> edgeHull = world.Spawned(hull);
-    world.Command("spawn build Vehicle");
-    world.RunSeconds(1);
-    // It stays wherever it is put.
-    edge.rb2.simulated = false;
+/// Two carts: the second is selected, and the first is held still wherever a test puts it on the screen.
+class TwoCarts : public WorldRig {
+public:
+    TwoCarts() {
+        BuildPlan plan;
+        const PlannedPart& hull = AddCart(plan);
+        EnterWorld(plan);
+        other = &Vehicle();
+        otherHull = Spawned(hull);
+        Command("spawn build Vehicle");
+        RunSeconds(1);
+        other->rb2.simulated = false;
+    }
 
-    const Camera& camera = world.Get<Camera>();
+    void PutOther(Vector2 onScreen) const {
+        const Camera& camera = Get<Camera>();
+        Transform& body = other->bodyObject.GetTransform();
+        body.SetXY(body.XY() + camera.ScreenToWorld(onScreen) - camera.ScreenToWorld(ScreenPositionOf(*otherHull)));
+    }
+
+private:
+    const GameAirplaneBuild* other = nullptr;
+    Ref<Object> otherHull;
+};
+
+TEST(WorldScene, TheContextWindowOfABuildAtTheEdgeOfTheScreenStaysOnIt) {
+    TwoCarts world;
     for (const Vector2 corner : {Vector2(1270, 360), Vector2(640, 10), Vector2(1270, 10)}) {
-        Transform& body = edge.bodyObject.GetTransform();
-        body.SetXY(body.XY() + camera.ScreenToWorld(corner) - camera.ScreenToWorld(world.ScreenPositionOf(*edgeHull)));
+        world.PutOther(corner);
         world.ClickAt(corner);
         EXPECT_NO_THROW(world.PointOn("Destroy")) << "at " << corner.x << ", " << corner.y;
         EXPECT_THAT(world.LayoutFaults(), IsEmpty());
         world.ClickAt({640, 600});
         EXPECT_FALSE(world.Shows("Destroy"));
     }
+}
+
+TEST(WorldScene, AButtonInFrontOfABuildOpensNoContextWindow) {
+    TwoCarts world;
+    const Vector2 flip = world.PointOn("Flip");
+    world.PutOther(flip);
+    world.ClickAt(flip);
+    EXPECT_FALSE(world.Shows("Destroy"));
+    // Beside the button, where the hull reaches out from behind it.
+    world.ClickAt(flip - Vector2(62, 0));
+    EXPECT_TRUE(world.Shows("Destroy"));
 }
 
 TEST(WorldScene, ABuildLeftBehindFreezesWithItsWheelsAndComesBackWhole) {
