@@ -35,8 +35,7 @@ private:
     Ref<Transform> curentTarget;
 };
 
-/// Opens the context window of what a quick tap on the world lands on; the next quick tap, wherever it lands, closes
-/// it.
+/// Opens the context window of what a quick tap on the world lands on; the next quick tap anywhere closes it.
 class ActionWindowCallObserver : public Behaviour {
 public:
     float timeFastClick = 0;  ///< seconds; a press this long is no longer a quick tap
