@@ -25,6 +25,8 @@ Reading GroundRebuildHitch(Effort effort);
 
 // Milliseconds for 2,000 parts, beside 1,000.
 Reading SpawnGrowth(Effort effort);
+/// Milliseconds for a plate whose outline has 8,000 corners, beside 4,000.
+Reading OutlineGrowth(Effort effort);
 Reading LoadGrowth(Effort effort);
 Reading SaveGrowth(Effort effort);
 Reading SelectAllGrowth(Effort effort);

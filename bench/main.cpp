@@ -42,6 +42,7 @@ const std::vector<Row> rows{
     {"Hitch/Fire", FireHitch, "The worst frame of their first fire", medianFrame, "ms", 4},
     {"Hitch/GroundRebuild", GroundRebuildHitch, "The worst frame of a ground rebuild", medianFrame, "ms", 4},
     {"Growth/Spawn", SpawnGrowth, "Spawning 2,000 parts", halfTheParts, "ms", 2.5},
+    {"Growth/Outline", OutlineGrowth, "Spawning a plate of 8,000 corners", "4,000 corners", "ms", 4},
     {"Growth/Load", LoadGrowth, "Loading them in the designer", halfTheParts, "ms", 2.5},
     {"Growth/Save", SaveGrowth, "Saving them", halfTheParts, "ms", 2.5},
     {"Growth/SelectAll", SelectAllGrowth, "Selecting them all", halfTheParts, "ms", 2.5},

@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <box2d/box2d.h>
 #include <fmt/core.h>
 
+#include "authoring/library/build_plan.h"
 #include "benchmarks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -16,6 +19,7 @@
 #include "large_vehicle.h"
 #include "parts/damage/fire_system.h"
 #include "parts/flight/flip_velocity_transform_system.h"
+#include "support/world_rig.h"
 #include "world/map/ground_chanck_generator.h"
 #include "world/spawn/game_select_build_controller.h"
 #include "world/spawn/spawn_build_controller.h"
@@ -85,6 +89,46 @@ Reading WorstFrame(Effort effort, const std::function<void(Flight&)>& takeOff,
 
 void FlyOverAirfield(Flight& game) {
     game.FlyLargeVehicle();
+}
+
+/// Milliseconds for spawning the save that `save(2)` makes, beside that of `save(1)`, each time into a world that has
+/// only Trainer.
+Reading SpawnGrowthOf(Effort effort, const std::function<std::string(int)>& save) {
+    Flight game;
+    const std::string smaller = save(1);
+    const std::string larger = save(2);
+    const auto spawn = [&](const std::string& name) {
+        game.StartOver("Trainer", "Airfield");
+        WholeFrame(game);
+        const double time = Milliseconds([&] {
+            game.Get<SpawnBuildController>().SpawnBuild(name, name, {-40, 6});
+            // The first frame may come before the next physics step.
+            WholeFrame(game);
+            WholeFrame(game);
+        });
+        Expect(game.Vehicle().name == name, "the vehicle to have been spawned");
+        return time;
+    };
+    std::vector<Reading> samples(effort.Times(7));
+    for (Reading& sample : samples) sample = {spawn(larger), spawn(smaller)};
+    return MedianOf(samples);
+}
+
+/// An outline of `corners` corners that winds out in a tight coil and back beside itself. Cutting it into triangles
+/// finds few corners that can be cut, which makes it the hardest kind of outline for that.
+std::vector<Point2> Coil(int corners) {
+    constexpr double step = 0.05;     ///< radians from corner to corner
+    constexpr double growth = 0.005;  ///< how far out a radian takes it
+    constexpr double width = 0.005;   ///< the thinnest that the physics takes as it is
+    std::vector<Point2> outline;
+    const auto wind = [&](int corner, double offset) {
+        const double angle = step * corner;
+        const double radius = 10 * width + growth * angle + offset;
+        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+    };
+    for (int corner = 0; corner < corners / 2; ++corner) wind(corner, 0);
+    for (int corner = corners / 2 - 1; corner >= 0; --corner) wind(corner, width);
+    return outline;
 }
 
 }  // namespace
@@ -197,24 +241,17 @@ Reading GroundRebuildHitch(Effort effort) {
 }
 
 Reading SpawnGrowth(Effort effort) {
-    Flight game;
-    const std::string smaller = SaveLargeVehicle(1);
-    const std::string larger = SaveLargeVehicle(2);
-    const auto spawn = [&](const std::string& save) {
-        game.StartOver("Trainer", "Airfield");
-        WholeFrame(game);
-        const double time = Milliseconds([&] {
-            game.Get<SpawnBuildController>().SpawnBuild(save, save, {-40, 6});
-            // The first frame may come before the next physics step.
-            WholeFrame(game);
-            WholeFrame(game);
-        });
-        Expect(game.Vehicle().name == save, "the vehicle to have been spawned");
-        return time;
-    };
-    std::vector<Reading> samples(effort.Times(7));
-    for (Reading& sample : samples) sample = {spawn(larger), spawn(smaller)};
-    return MedianOf(samples);
+    return SpawnGrowthOf(effort, SaveLargeVehicle);
+}
+
+Reading OutlineGrowth(Effort effort) {
+    return SpawnGrowthOf(effort, [](int size) {
+        BuildPlan plan;
+        plan.Plate(Coil(4000 * size), Color::Red());
+        std::string name = fmt::format("Coil {}", size);
+        WorldRig::SaveBuild(name, plan.Build());
+        return name;
+    });
 }
 
 }  // namespace vorlis
