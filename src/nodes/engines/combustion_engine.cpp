@@ -73,6 +73,10 @@ void CombustionEngine::WatchFire(OutputPort& fire, float fuelLeft, float litresP
     }
 }
 
+void CombustionEngine::WatchWreckFire(OutputPort& fire) const {
+    if (!fireSystem->IsBurning()) fire = 0;
+}
+
 void CombustionEngine::OnDeath() {
     BeginFade();
 }

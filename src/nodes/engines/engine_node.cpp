@@ -5,7 +5,10 @@
 namespace vorlis {
 
 void EngineNode::NodeUpdate() {
-    if (!Survives(wreckHealth)) return;
+    if (!Survives(wreckHealth)) {
+        WatchWreckFire(outputFire);
+        return;
+    }
 
     const bool wasDown = std::exchange(gasButtonDown, inputGasValue.On());
     if (gasButtonDown && !wasDown && IsSounding()) GasButton();

@@ -37,7 +37,10 @@ void ReactiveEngineNode::NodeStart() {
 }
 
 void ReactiveEngineNode::NodeFixedUpdate() {
-    if (!Survives(wreckHealth)) return;
+    if (!Survives(wreckHealth)) {
+        WatchWreckFire(outputFire);
+        return;
+    }
 
     const float gas = inputGasValue.Clamped();
     StartOrStop(gas);

@@ -22,7 +22,10 @@ float Efficiency(float compressor, float low, float high) {
 }  // namespace
 
 void TurboshaftEngine::NodeUpdate() {
-    if (!Survives(wreckHealth)) return;
+    if (!Survives(wreckHealth)) {
+        WatchWreckFire(outputFire);
+        return;
+    }
     Run();
 
     const float low = Clamp01(SpeedFraction() - bandHalfWidth);

@@ -58,6 +58,11 @@ Routine FireSystem::Burn() {
         healthSystem->TakeDamage(fireValue * static_cast<float>(damagePerSecond));
         co_await Seconds(1);
     }
+    // Nothing is left to burn, and an engine that has died no longer tends its fire: it dies down by itself.
+    while (fireActive) {
+        SetFireStauts(false);
+        co_await NextFrame();
+    }
 }
 
 }  // namespace vorlis

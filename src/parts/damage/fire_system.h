@@ -12,7 +12,8 @@ class ParticleSystem;
 class ProximityAudioCamera;
 
 /// An engine fire: flames, light and sound, and a bite out of the part's health every second.
-/// The strengths that the template gives the effects are those of a full fire.
+/// The strengths that the template gives the effects are those of a full fire. Once the part has burnt out, the fire
+/// dies down by itself.
 class FireSystem : public Behaviour {
 public:
     ParticleSystem* fireParticleSystem = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "nodes/engines/combustion_engine.h"
 #include "parts/damage/build_full_destruction_bump_controller.h"
 #include "parts/damage/fire_system.h"
 #include "parts/damage/health_variants.h"
@@ -124,6 +125,34 @@ TEST(FireSystem, IsSeenAndHeardBurnsEverySecondAndFadesOverOne) {
     EXPECT_NEAR(frames, 51, 1);
     EXPECT_NEAR(burnt(), 10, 0.3);
     EXPECT_FALSE(fire.fireParticleSystem->IsPlaying());
+}
+
+TEST(FireSystem, AnEngineThatDiesBurningBurnsOutOnceItHasFallenOff) {
+    for (const char* part : {"PistonEngine", "CarEngine", "Turboshaft", "JetEngine"}) {
+        SCOPED_TRACE(part);
+        FlightRig rig;
+        auto& engine = rig.Add<CombustionEngine>(part);
+        engine.timeToMaxHeating = 1;
+        rig.Feed(engine, "Fuel", 100);
+        rig.Feed(engine, "Starter", 100);
+        for (const char* input : {"Oil", "Work Value", "Gas Value"}) rig.Feed(engine, input, 1);
+        rig.Body().simulated = false;
+        rig.Start();
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return Output(engine, "Fire") == 1; }, 15));
+
+        // Its node gives up here and no longer tends the fire, which still has the last of the part to burn.
+        NodeRig::SetHealth(engine, 0.005f);
+        rig.driver.RunSeconds(0.1);
+        EXPECT_EQ(Output(engine, "RPM"), 0);
+        EXPECT_TRUE(engine.fireSystem->IsBurning());
+        ASSERT_TRUE(rig.driver.RunUntil([&] { return engine.GetObject().Parent() == nullptr; }, 2));
+
+        rig.driver.RunSeconds(engine.timeToFullStop + 1);
+        EXPECT_FALSE(engine.fireSystem->IsBurning());
+        EXPECT_FALSE(engine.fireSystem->fireParticleSystem->IsPlaying());
+        EXPECT_EQ(Output(engine, "Fire"), 0);
+        EXPECT_TRUE(rig.driver.Listen(1).IsSilent());
+    }
 }
 
 TEST(BuildFullDestructionBumpController, WrecksOnlyOnALossOfMoreThanTen) {
