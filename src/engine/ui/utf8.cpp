@@ -1,6 +1,7 @@
 #include "engine/ui/utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace vorlis {
@@ -8,9 +9,17 @@ namespace {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 constexpr std::size_t longestSequence = 4;
+constexpr char32_t lastCharacter = 0x10FFFF;
 
 bool IsContinuation(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+/// A sequence longer than its character needs, a surrogate half or a number past the last character is malformed too.
+bool IsWellFormed(char32_t character, std::size_t length) {
+    constexpr std::array<char32_t, longestSequence + 1> smallest{0, 0, 0x80, 0x800, 0x10000};
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    return character >= smallest[length] && character <= lastCharacter && !isSurrogate;
 }
 
 }  // namespace
@@ -25,6 +34,7 @@ char32_t ReadCharacter(std::string_view text, std::size_t& offset) {
     if (rest.size() != length - 1 || !std::ranges::all_of(rest, IsContinuation)) return replacementCharacter;
     char32_t character = lead & (0x7F >> length);
     for (const char byte : rest) character = character << 6 | (byte & 0x3F);
+    if (!IsWellFormed(character, length)) return replacementCharacter;
     offset += rest.size();
     return character;
 }

@@ -42,6 +42,12 @@ TEST(TextLayout, WrapsAndColoursTheSameWhetherSetAtOnceOrByteByByte) {
         {"or=red>1<2", {"or=red>1<2"}},
         {"Привет █╗", {"###### ##"}},
         {"a\xff\xe2\x82z", {"a###z"}},
+        // Overlong forms of a line break and of a tag's opening, a surrogate half, and one past the last character.
+        {"a\xc0\x8a"
+         "b\xe0\x80\xbc"
+         "b>",
+         {"a##b###b>"}},
+        {"\xed\xa0\x80\xf4\x90\x80\x80\xf4\x8f\xbf\xbf", {"########"}},
     };
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(Set({text}, 10), expected) << text;
