@@ -34,11 +34,13 @@ void Text::SetText(std::string_view newText) {
     if (newText == text) return;
     text = newText;
     unwrapped.stale = wrapped.stale = true;
+    fit.reset();
     GetRect().Invalidate();
 }
 
 void Text::Append(std::string_view more) {
     text += more;
+    fit.reset();
     GetRect().Invalidate();
 }
 
@@ -135,12 +137,19 @@ bool Text::FitsAt(Vector2 size, float em) const {
     return (layout.Width() - fitTolerance) * em <= size.x && (height - fitTolerance) * em <= size.y;
 }
 
-Text::Setting Text::SetIn(const Rect& area) const {
+float Text::ScaleToFit(Vector2 size) const {
+    // Each scale tried lays the whole text out again, which a long text cannot afford in every frame.
+    if (fit && fit->size == size && fit->style == style) return fit->scale;
     float scale = 1;
-    while (scale > style.smallestScale && !FitsAt(area.Size(), style.fontSize * scale)) {
+    while (scale > style.smallestScale && !FitsAt(size, style.fontSize * scale)) {
         scale = std::max(scale * shrinkStep - 1e-3f, style.smallestScale);
     }
-    const float em = style.fontSize * scale;
+    fit = Fit{size, style, scale};
+    return scale;
+}
+
+Text::Setting Text::SetIn(const Rect& area) const {
+    const float em = style.fontSize * ScaleToFit(area.Size());
     const TextLayout& layout = LayOutIn(area.Size().x, em);
     const double spare = area.Size().y - layout.Height() * em;
     return {&layout, area, em, {area.min.x, area.max.y - spare * ShareBefore(style.vertical)}};

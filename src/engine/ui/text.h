@@ -58,6 +58,13 @@ private:
         bool stale = true;
     };
 
+    /// The scale that a rectangle's size left the text at, which holds until the text or its style changes.
+    struct Fit {
+        Vector2 size;
+        TextStyle style;
+        float scale;
+    };
+
     /// The text as it stands in a rectangle.
     struct Setting {
         const TextLayout* layout;
@@ -69,6 +76,7 @@ private:
     const TextLayout& LayOut(float wrapWidth) const;
     const TextLayout& LayOutIn(float width, float em) const;
     bool FitsAt(Vector2 size, float em) const;
+    float ScaleToFit(Vector2 size) const;
     Setting SetIn(const Rect& area) const;
     /// The top left corner of a line.
     Vector2 Corner(const Setting& setting, const TextLayout::Line& line) const;
@@ -82,6 +90,7 @@ private:
     std::string text;
     mutable CachedLayout unwrapped;
     mutable CachedLayout wrapped;
+    mutable std::optional<Fit> fit;
     mutable Vector2 slide;
 };
 

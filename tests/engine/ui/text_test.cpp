@@ -105,6 +105,14 @@ TEST(Text, ShrinksToFitOnlySoFar) {
     EXPECT_TRUE(text.Fits());
     text.GetRect().SetWidth(full.x * 0.65f);
     EXPECT_FALSE(text.Fits());
+
+    // What it was shrunk to for a size holds only as long as the text and its style.
+    text.style.smallestScale = 0.5f;
+    EXPECT_TRUE(text.Fits());
+    text.Append(" up");
+    EXPECT_TRUE(text.Fits());
+    text.SetText("Retractable gear up and flaps");
+    EXPECT_FALSE(text.Fits());
 }
 
 }  // namespace
