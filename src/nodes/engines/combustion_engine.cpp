@@ -73,8 +73,10 @@ void CombustionEngine::WatchFire(OutputPort& fire, float fuelLeft, float litresP
     }
 }
 
-void CombustionEngine::WatchWreckFire(OutputPort& fire) const {
+bool CombustionEngine::Works(OutputPort& fire) {
+    if (Survives(wreckHealth)) return true;
     if (!fireSystem->IsBurning()) fire = 0;
+    return false;
 }
 
 void CombustionEngine::OnDeath() {

@@ -62,8 +62,9 @@ protected:
 
     /// Overheating sets the part alight. It burns until the engine has cooled and is also starved of fuel.
     void WatchFire(OutputPort& fire, float fuelLeft, float litresPerSecond);
-    /// What is left to do once the engine has died: its fire burns out by itself, and then `fire` reads 0.
-    void WatchWreckFire(OutputPort& fire) const;
+    /// Whether the engine is whole enough to work. A wrecked one only watches its fire burn out by itself, and then
+    /// `fire` reads 0.
+    bool Works(OutputPort& fire);
 
     /// The start sound begins; a start that is not `good` ends with the engine off again.
     virtual void OnCranking(bool good) = 0;

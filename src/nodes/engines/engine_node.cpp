@@ -5,10 +5,7 @@
 namespace vorlis {
 
 void EngineNode::NodeUpdate() {
-    if (!Survives(wreckHealth)) {
-        WatchWreckFire(outputFire);
-        return;
-    }
+    if (!Works(outputFire)) return;
 
     const bool wasDown = std::exchange(gasButtonDown, inputGasValue.On());
     if (gasButtonDown && !wasDown && IsSounding()) GasButton();

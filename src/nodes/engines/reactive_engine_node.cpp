@@ -37,10 +37,7 @@ void ReactiveEngineNode::NodeStart() {
 }
 
 void ReactiveEngineNode::NodeFixedUpdate() {
-    if (!Survives(wreckHealth)) {
-        WatchWreckFire(outputFire);
-        return;
-    }
+    if (!Works(outputFire)) return;
 
     const float gas = inputGasValue.Clamped();
     StartOrStop(gas);

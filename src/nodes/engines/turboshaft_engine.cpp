@@ -22,10 +22,7 @@ float Efficiency(float compressor, float low, float high) {
 }  // namespace
 
 void TurboshaftEngine::NodeUpdate() {
-    if (!Survives(wreckHealth)) {
-        WatchWreckFire(outputFire);
-        return;
-    }
+    if (!Works(outputFire)) return;
     Run();
 
     const float low = Clamp01(SpeedFraction() - bandHalfWidth);
