@@ -19,6 +19,7 @@
 #include "large_vehicle.h"
 #include "parts/damage/fire_system.h"
 #include "parts/flight/flip_velocity_transform_system.h"
+#include "support/outlines.h"
 #include "support/world_rig.h"
 #include "world/map/ground_chanck_generator.h"
 #include "world/spawn/game_select_build_controller.h"
@@ -112,23 +113,6 @@ Reading SpawnGrowthOf(Effort effort, const std::function<std::string(int)>& save
     std::vector<Reading> samples(effort.Times(7));
     for (Reading& sample : samples) sample = {spawn(larger), spawn(smaller)};
     return MedianOf(samples);
-}
-
-/// An outline of `corners` corners that winds out in a tight coil and back beside itself. Cutting it into triangles
-/// finds few corners that can be cut, which makes it the hardest kind of outline for that.
-std::vector<Point2> Coil(int corners) {
-    constexpr double step = 0.05;     ///< radians from corner to corner
-    constexpr double growth = 0.005;  ///< how far out a radian takes it
-    constexpr double width = 0.005;   ///< the thinnest that the physics takes as it is
-    std::vector<Point2> outline;
-    const auto wind = [&](int corner, double offset) {
-        const double angle = step * corner;
-        const double radius = 10 * width + growth * angle + offset;
-        outline.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
-    };
-    for (int corner = 0; corner < corners / 2; ++corner) wind(corner, 0);
-    for (int corner = corners / 2 - 1; corner >= 0; --corner) wind(corner, width);
-    return outline;
 }
 
 }  // namespace

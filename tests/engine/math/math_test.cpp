@@ -6,6 +6,7 @@
 #include "engine/math/curve.h"
 #include "engine/math/polygon.h"
 #include "engine/math/random.h"
+#include "support/outlines.h"
 
 namespace vorlis {
 namespace {
@@ -30,13 +31,7 @@ TEST(Triangulate, CoversAConcaveOutlineOfEitherDirectionExactly) {
 }
 
 TEST(Triangulate, CoversALargeCoiledOutlineExactly) {
-    // Out along a tight coil and back beside it: at any time few of its corners can be cut.
-    std::vector<Point2> coil;
-    for (int corner = -2000; corner < 2000; ++corner) {
-        const double angle = std::abs(corner + 0.5) * 0.05;
-        const double radius = 0.05 + 0.005 * angle + (corner < 0 ? 0.005 : 0);
-        coil.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
-    }
+    const std::vector<Point2> coil = Coil(4000);
     const double area = std::abs(SignedArea(coil));
     EXPECT_NEAR(CoveredArea(coil), area, area * 1e-9);
     EXPECT_EQ(Triangulate(coil).size(), 3 * (coil.size() - 2));
