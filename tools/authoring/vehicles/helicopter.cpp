@@ -36,7 +36,7 @@ void Dress(BuildPlan& plan) {
         .SeeThrough()
         .Shape({{0.45, 0.41}, {-0.3, 0.41}, {-0.45, 0.28}, {-0.45, -0.28}, {-0.3, -0.41}, {0.45, -0.41}});
     plan.Body("Roundel", {-1.2f, 0.25f}).SeeThrough();
-    plan.Body("Stripe", {-3.3f, 0.52f}).Size({0.75f, 0.9f}).SeeThrough();
+    plan.Body("Stripe", {-3.3f, 0.52f}).Size({0.75f, 0.9f});
 }
 
 /// Feeds the compressor a little more than the engine's own speed, which is where it works best.
