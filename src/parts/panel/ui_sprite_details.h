@@ -11,10 +11,10 @@ struct UiDetail_Sprite_EC3Data : RecordClass<UiDetail_Sprite_EC3Data, SpriteLaye
 struct UiDetail_Universal_ECData : RecordClass<UiDetail_Universal_ECData, ColorElementFields<UiDetailData>> {};
 struct UiDetail_ImportTextureData : RecordClass<UiDetail_ImportTextureData, ImportedPictureFields<UiDetailData>> {};
 
-/// A panel part of several sprites. Like its body twin, it would hide them from an X-ray, but none looks at panels.
+/// A panel part of several sprites. Like its body twin, it would show them for an X-ray, but none looks at panels.
 class UiDetail_Sprite : public WithPlainSprites<WithRecord<UiDetail, UiDetail_SpriteData>> {
 public:
-    void ChangeTransparencyInGame(bool status) { ShowSprites(!status); }
+    void ChangeTransparencyInGame(bool status) { ShowSprites(status); }
 };
 
 /// A panel part of sprites that take a colour each.

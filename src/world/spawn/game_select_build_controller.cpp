@@ -25,6 +25,7 @@ void SetRunning(GameAirplaneBuild& build, bool running) {
 void GameSelectBuildController::AddBuild(GameAirplaneBuild gameBuild) {
     gameBuilds.push_back(std::move(gameBuild));
     gameBuilds.back().nodeDependenciesBlock.StartNodes();
+    buildAdded.Emit(gameBuilds.back());
 }
 
 void GameSelectBuildController::SelectBuild(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/signal.h"
 #include "world/spawn/game_airplane_build.h"
 
 namespace vorlis {
@@ -21,6 +22,8 @@ public:
     static constexpr double renderDistance = 500;
 
     SpawnWindowPartElementController* spawnWindowPartElementController = nullptr;
+    /// A build has entered the world: it is registered and its nodes have started.
+    Signal<const GameAirplaneBuild&> buildAdded;
 
     /// Also starts its nodes.
     void AddBuild(GameAirplaneBuild gameBuild);

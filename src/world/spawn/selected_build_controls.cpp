@@ -6,6 +6,15 @@
 #include "world/spawn/game_select_build_controller.h"
 
 namespace vorlis {
+namespace {
+
+void ShowThrough(const GameAirplaneBuild& build, bool status) {
+    for (const Ref<IChangeTransparency>& part : build.changeTransparency) {
+        if (part) part->ChangeTransparencyInGame(status);
+    }
+}
+
+}  // namespace
 
 void SelectGameBuildFlipVelocicyController::Flip() const {
     if (const GameAirplaneBuild* build = gameSelectBuildController->GetSelectBuild()) {
@@ -14,15 +23,13 @@ void SelectGameBuildFlipVelocicyController::Flip() const {
 }
 
 void SelectGameBuildTransparencyController::ChangeTransparency(bool status) {
-    const GameAirplaneBuild* build = gameSelectBuildController->GetSelectBuild();
-    if (!build) return;
-    for (const Ref<IChangeTransparency>& part : build->changeTransparency) {
-        if (part) part->ChangeTransparencyInGame(status);
-    }
+    if (const GameAirplaneBuild* build = gameSelectBuildController->GetSelectBuild()) ShowThrough(*build, status);
 }
 
 void SelectGameBuildTransparencyController::OnCreate() {
     uiToggle->GetToggle().changed.Connect(*this, &SelectGameBuildTransparencyController::ChangeTransparency);
+    gameSelectBuildController->buildAdded.Connect(
+        *this, [this](const GameAirplaneBuild& build) { ShowThrough(build, uiToggle->GetStatus()); });
 }
 
 }  // namespace vorlis

@@ -15,7 +15,9 @@ public:
     void Flip() const;
 };
 
-/// What the X-ray toggle does: shows what lies behind the marked parts of the selected build, if there is one.
+/// What the X-ray toggle does: shows what lies behind the marked parts of the selected build, if there is one. A build
+/// that enters the world takes the X-ray as it stands, so that it looks from its first frame as it will after the
+/// X-ray has been on and off.
 class SelectGameBuildTransparencyController : public Component {
 public:
     GameSelectBuildController* gameSelectBuildController = nullptr;

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -193,10 +195,12 @@ TEST(WorldScene, FlipMirrorsTheVehicleAndXRayOpensItsMarkedParts) {
     EXPECT_EQ(world.Vehicle().bodyObject.Children().size(), 4U);
 }
 
-TEST(WorldScene, XRayHidesMarkedSpritesOnlyWhileItIsOn) {
+// A marked sprite is something only the X-ray shows; a marked plate is one it sees through. A build looks so from its
+// first frame, as it will after the X-ray has been on and off, and one that comes in takes the X-ray as it stands.
+TEST(WorldScene, MarkedPartsLookFromTheFirstFrameAsTheXRaySays) {
     WorldRig world;
     BuildPlan plan;
-    AddCart(plan);
+    const PlannedPart& hull = AddCart(plan).SeeThrough();
     const PlannedPart& pilot = plan.Body("Pilot", {0, 1}).SeeThrough();
     const PlannedPart& stripe = plan.Body("Stripe").SeeThrough();
     const PlannedPart& star = plan.Body("Star", {1, 0});
@@ -204,16 +208,22 @@ TEST(WorldScene, XRayHidesMarkedSpritesOnlyWhileItIsOn) {
     const auto shown = [&](const PlannedPart& part) {
         return world.Spawned(part).GetInChildren<SpriteRenderer>()->IsEnabled();
     };
+    const auto looks = [&] {
+        const float hullThrough = world.Spawned(hull).Require<MeshRenderer>().GetMaterial().GetFloat("_Transparency");
+        return std::tuple{shown(pilot), shown(stripe), shown(star), hullThrough};
+    };
+    const auto xRayOff = std::tuple{false, false, true, 0.0f};
+    const auto xRayOn = std::tuple{true, true, true, 1.0f};
 
-    EXPECT_TRUE(shown(pilot));
-    EXPECT_TRUE(shown(stripe));
+    EXPECT_EQ(looks(), xRayOff);
     world.Click("X-ray");
-    EXPECT_FALSE(shown(pilot));
-    EXPECT_FALSE(shown(stripe));
-    EXPECT_TRUE(shown(star));
+    EXPECT_EQ(looks(), xRayOn);
     world.Click("X-ray");
-    EXPECT_TRUE(shown(pilot)) << "with the X-ray off again, the vehicle looks as it did at the start";
-    EXPECT_TRUE(shown(stripe));
+    EXPECT_EQ(looks(), xRayOff);
+
+    world.Click("X-ray");
+    world.Command("spawn build Vehicle");
+    EXPECT_EQ(looks(), xRayOn) << "of the build that came in while the X-ray was on";
 }
 
 TEST(WorldScene, AQuickTapOnAnotherBuildOffersToSelectOrDestroyIt) {
