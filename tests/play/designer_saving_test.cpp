@@ -15,6 +15,7 @@
 namespace vorlis {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -280,6 +281,44 @@ TEST(DesignerNodes, ADeletedPartsLinksLastUntilASaveSoThatUndoBringsThemBack) {
     designer.SaveAs("Result");
     EXPECT_THAT(DesignerRig::StoredBuild("Result")->Connections, SizeIs(1));
     EXPECT_THAT(links, SizeIs(1));
+}
+
+// A link that a Replace moves onto other parts must pass what a link made by hand passes, in the order the links were
+// made. An engine's power may go to a propeller and then to a generator too, but once it goes to a
+// generator, no player can give it to a propeller as well.
+TEST(DesignerNodes, LinksMovedOntoOtherPartsPassTheRulesOfANewLinkInTheirOrder) {
+    DesignerRig designer;
+    BuildPlan first;
+    const PlannedPart& engine = first.Body("PistonEngine");
+    first.Wire(engine, "Kw", first.Body("Propeller", {1, 0}), "Engine kW");
+    first.Wire(engine, "Kw", first.Body("Generator", {-1, 0}), "Kw");
+    WorldRig::SaveBuild("Propeller first", first.Build());
+    BuildPlan swapped;
+    swapped.Body("PistonEngine");
+    swapped.Body("Generator", {1, 0});
+    swapped.Body("Propeller", {-1, 0});
+    WorldRig::SaveBuild("Generator first", swapped.Build());
+    const auto linked = [](std::string_view save) {
+        std::vector<std::pair<int, TypeNode>> ends;
+        const auto build = DesignerRig::StoredBuild(save);
+        for (const ConnectNodeItemsData& link : build->Connections) {
+            EXPECT_EQ(link.outputNodeOrder, 1);
+            ends.emplace_back(link.inputNodeOrder, link.inputTypeNode);
+        }
+        return ends;
+    };
+
+    designer.Load("Propeller first");
+    designer.SaveAs("Loaded");
+    EXPECT_THAT(linked("Loaded"), ElementsAre(std::pair{2, TypeNode::Screw}, std::pair{3, TypeNode::Generator}));
+
+    designer.Load("Generator first", "Saving_ReplaceBody");
+    designer.Click("Designer_Nodes");
+    EXPECT_THAT(designer.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("could not be kept"), HasSubstr("outputNodeOrder: [yellow:1]"),
+                                  HasSubstr("inputNodeOrder: [yellow:3]"))));
+    designer.SaveAs("Replaced");
+    EXPECT_THAT(linked("Replaced"), ElementsAre(std::pair{2, TypeNode::Generator}));
 }
 
 TEST(DesignerScale, TwoThousandPartsLoadMoveAsOneAndSave) {

@@ -14,6 +14,14 @@ bool Lists(const auto& table, const auto& entry) {
     return std::ranges::find(table, entry) != table.end();
 }
 
+/// Whether the two kinds of node that a link joins may be wired at all.
+bool KindsMayBeLinked(const ConnectNodeItemsData& link) {
+    const bool sameKind = link.outputTypeNode == link.inputTypeNode;
+    return !(sameKind && Lists(GameStaticSettings::banNodeConnect, link.outputTypeNode)) &&
+           !Lists(GameStaticSettings::banConnectPairsItems,
+                  BanConnectPairsItems{link.outputTypeNode, link.inputTypeNode});
+}
+
 }  // namespace
 
 bool ConnectNodeModel::CompatibilityDataCheck(Picks picks) {
@@ -42,13 +50,6 @@ std::optional<ConnectNodeItemsData> ConnectNodeModel::ConnectNode(Picks picks) {
         to.typeNode,   to.typePort,   to.typeWindow,   to.nodeOrder,   to.portId,   to.transPointPortButton};
 }
 
-bool ConnectNodeModel::KindsMayBeLinked(const ConnectNodeItemsData& link) {
-    const bool sameKind = link.outputTypeNode == link.inputTypeNode;
-    return !(sameKind && Lists(GameStaticSettings::banNodeConnect, link.outputTypeNode)) &&
-           !Lists(GameStaticSettings::banConnectPairsItems,
-                  BanConnectPairsItems{link.outputTypeNode, link.inputTypeNode});
-}
-
 bool ConnectNodeModel::CheckingForFreePort(const ConnectNodeItemsData& link, Links links) {
     if (!KindsMayBeLinked(link)) return false;
     const auto sharesInput = [&](const ConnectNodeItemsData& other) {
@@ -64,6 +65,14 @@ bool ConnectNodeModel::CheckingForFreePort(const ConnectNodeItemsData& link, Lin
     return std::ranges::none_of(links, [&](const ConnectNodeItemsData& other) {
         return sharesInput(other) || other.OutputAddress() == link.OutputAddress();
     });
+}
+
+std::optional<ConnectNodeItemsData> ConnectNodeModel::NewLink(Picks picks, Links links) {
+    if (!CompatibilityDataCheck(picks)) return std::nullopt;
+    std::optional<ConnectNodeItemsData> link = ConnectNode(picks);
+    const auto repeats = [&](const ConnectNodeItemsData& other) { return other.JoinsSamePorts(*link); };
+    if (!link || !CheckingForFreePort(*link, links) || std::ranges::any_of(links, repeats)) return std::nullopt;
+    return link;
 }
 
 const ConnectNodeItemsData* ConnectNodeModel::FindConnectNodeItemDataByConnectNodeItem(const ConnectNodeItem& pick,

@@ -19,10 +19,10 @@ public:
     static bool CheckingDataForSelfLooping(Picks picks);
     /// The link between an output and an input, picked in either order.
     static std::optional<ConnectNodeItemsData> ConnectNode(Picks picks);
-    /// Whether the two kinds of node that a link joins may be wired at all.
-    static bool KindsMayBeLinked(const ConnectNodeItemsData& link);
     /// Whether `link` may be added to `links`.
     static bool CheckingForFreePort(const ConnectNodeItemsData& link, Links links);
+    /// The link that the picks make when it may join `links`: every rule that a link made by hand must pass.
+    static std::optional<ConnectNodeItemsData> NewLink(Picks picks, Links links);
     /// The first link that ends at the picked port, or null.
     static const ConnectNodeItemsData* FindConnectNodeItemDataByConnectNodeItem(const ConnectNodeItem& pick,
                                                                                 Links links);

@@ -1,6 +1,7 @@
 #include "nodes/panels/connect_node_controller.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/format.h>
 
@@ -34,6 +35,17 @@ void ReportMissingEnd(const PortAddress& address, TypePortNodeDirection directio
         "ConnectNodeController");
 }
 
+void ReportDropped(const ConnectNodeItemsData& link) {
+    const PortAddress from = link.OutputAddress();
+    const PortAddress to = link.InputAddress();
+    ConsoleLog::WriteLogError(
+        fmt::format("The dependency of the node could not be kept [white:outputTypeWindow: [yellow:{}]\n"
+                    "outputNodeOrder: [yellow:{}]\noutputPortId: [yellow:{}]\ninputTypeWindow: [yellow:{}]\n"
+                    "inputNodeOrder: [yellow:{}]\ninputPortId: [yellow:{}]]",
+                    EnumName(from.window), from.nodeOrder, from.portId, EnumName(to.window), to.nodeOrder, to.portId),
+        "ConnectNodeController");
+}
+
 }  // namespace
 
 void ConnectNodeController::Init() {
@@ -57,15 +69,10 @@ void ConnectNodeController::ClearSelect() {
 
 void ConnectNodeController::TryConnect() {
     if (selectConnectNodeItems.size() < 2) return;
-    if (ConnectNodeModel::CompatibilityDataCheck(selectConnectNodeItems)) {
-        const ConnectNodeItemsData link = ConnectNodeModel::ConnectNode(selectConnectNodeItems).value();
-        const auto repeats = [&](const ConnectNodeItemsData& other) { return other.JoinsSamePorts(link); };
-        if (ConnectNodeModel::CheckingForFreePort(link, connectNodeItemsData) &&
-            std::ranges::none_of(connectNodeItemsData, repeats)) {
-            connectNodeItemsData.push_back(link);
-            visualNodeConnectionsController->CheckAndCreateLines();
-            SimpleAudioManager::PlayAudio("nodeConnect");
-        }
+    if (auto link = ConnectNodeModel::NewLink(selectConnectNodeItems, connectNodeItemsData)) {
+        connectNodeItemsData.push_back(*std::move(link));
+        visualNodeConnectionsController->CheckAndCreateLines();
+        SimpleAudioManager::PlayAudio("nodeConnect");
     }
     ClearSelect();
 }
@@ -93,10 +100,14 @@ void ConnectNodeController::RefitConnections(TypeWindow window, const std::unord
         return end.window == window && nodeOrders.contains(end.nodeOrder);
     };
     std::vector<ConnectNodeItemsData> kept;
-    for (ConnectNodeItemsData& link : connectNodeItemsData) {
-        if (concerned(link.OutputAddress()) && !RefitEnd(link, Output)) continue;
-        if (concerned(link.InputAddress()) && !RefitEnd(link, Input)) continue;
-        kept.push_back(link);
+    for (const ConnectNodeItemsData& link : connectNodeItemsData) {
+        if (!concerned(link.OutputAddress()) && !concerned(link.InputAddress())) {
+            kept.push_back(link);
+        } else if (std::optional<ConnectNodeItemsData> refitted = Refit(link, kept)) {
+            kept.push_back(*std::move(refitted));
+        } else {
+            ReportDropped(link);
+        }
     }
     connectNodeItemsData = std::move(kept);
     visualNodeConnectionsController->CheckAndCreateLines();
@@ -125,17 +136,29 @@ Button* ConnectNodeController::FindButton(const PortAddress& address, TypePortNo
     return node ? node->GetButtonByData(address.portId, direction) : nullptr;
 }
 
-bool ConnectNodeController::RefitEnd(ConnectNodeItemsData& link, TypePortNodeDirection direction) const {
-    const bool isOutput = direction == Output;
-    const PortAddress address = isOutput ? link.OutputAddress() : link.InputAddress();
-    Button* button = FindButton(address, direction);
-    (isOutput ? link.outputPortButton : link.inputPortButton) = button;
-    if (!button) return !PartAt(address);
+std::optional<ConnectNodeItem> ConnectNodeController::PickAt(const PortAddress& address,
+                                                             TypePortNodeDirection direction) const {
+    const Ref<Node> node = PartAt(address).node;
+    Button* button = node ? node->GetButtonByData(address.portId, direction) : nullptr;
+    if (!button) return std::nullopt;
+    const TypeNode portType = node->Ports(direction)[static_cast<std::size_t>(address.portId)]->type;
+    return ConnectNodeItem{address.window,    node->Kind(),   portType, direction,
+                           address.nodeOrder, address.portId, button};
+}
 
-    const Node& node = *PartAt(address).node;
-    (isOutput ? link.outputTypeNode : link.inputTypeNode) = node.Kind();
-    const TypeNode linkedType = isOutput ? link.outputTypePort : link.inputTypePort;
-    return node.Ports(direction)[address.portId]->type == linkedType && ConnectNodeModel::KindsMayBeLinked(link);
+/// The link made again between the parts that now have its ids, as the player would make it after `kept`.
+std::optional<ConnectNodeItemsData> ConnectNodeController::Refit(const ConnectNodeItemsData& link,
+                                                                 std::span<const ConnectNodeItemsData> kept) const {
+    if (!PartAt(link.OutputAddress()) || !PartAt(link.InputAddress())) {
+        ConnectNodeItemsData waiting = link;
+        waiting.outputPortButton = FindButton(link.OutputAddress(), Output);
+        waiting.inputPortButton = FindButton(link.InputAddress(), Input);
+        return waiting;
+    }
+    const std::optional<ConnectNodeItem> from = PickAt(link.OutputAddress(), Output);
+    const std::optional<ConnectNodeItem> to = PickAt(link.InputAddress(), Input);
+    if (!from || !to) return std::nullopt;
+    return ConnectNodeModel::NewLink(std::array{*from, *to}, kept);
 }
 
 }  // namespace vorlis

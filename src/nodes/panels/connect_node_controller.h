@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -28,8 +30,9 @@ public:
 
     /// Drops the links to parts that are gone. Until then they are kept, so that a deletion can be undone.
     void RemoveConnectionsForDestroyedNodes();
-    /// Moves links over to the parts that now have these ids, and drops those that do not fit their ports.
-    /// A link to an id that no part has loses its line and waits.
+    /// Moves links over to the parts that now have these ids. Each, in the order they were made, must pass what a link
+    /// made by hand passes; one that does not is reported and dropped. A link to an id that no part has loses its
+    /// line and waits.
     void RefitConnections(TypeWindow window, const std::unordered_set<int>& nodeOrders);
 
     const std::vector<ConnectNodeItemsData>& GetConnectNodeItemsData() const { return connectNodeItemsData; }
@@ -40,7 +43,10 @@ private:
     void TryConnect();
     DetailItemInEditor PartAt(const PortAddress& address) const;
     Button* FindButton(const PortAddress& address, TypePortNodeDirection direction) const;
-    bool RefitEnd(ConnectNodeItemsData& link, TypePortNodeDirection direction) const;
+    /// The port at an address as the player would pick it now, if it has a button.
+    std::optional<ConnectNodeItem> PickAt(const PortAddress& address, TypePortNodeDirection direction) const;
+    std::optional<ConnectNodeItemsData> Refit(const ConnectNodeItemsData& link,
+                                              std::span<const ConnectNodeItemsData> kept) const;
 
     std::vector<ConnectNodeItem> selectConnectNodeItems;
     std::vector<ConnectNodeItemsData> connectNodeItemsData;
