@@ -1,32 +1,23 @@
 #include "core/console/command_table.h"
 
 #include <algorithm>
-#include <array>
+#include <stdexcept>
 #include <utility>
 
 #include "core/string_tools.h"
 
 namespace vorlis {
-namespace {
 
-constexpr auto commandOrder = std::to_array<std::string_view>(
-    {"help", "hi", "clear", "def", "platform", "detail count", "screen size", "set description active",
-     "set console text size", "debug color", "all build names", "spawn build", "switch build", "all scenes",
-     "load scene", "center of mass"});
-
-/// Commands that the order does not mention come last.
-auto Rank(const CommandTable::Command& command) {
-    return std::ranges::find(commandOrder, command.name) - commandOrder.begin();
-}
-
-}  // namespace
+CommandTable::CommandTable(std::vector<std::string> order) : order(std::move(order)) {}
 
 void CommandTable::Add(std::string name, std::string helpText, std::function<void()> action) {
+    const std::size_t rank = Rank(name);
+    if (rank == order.size()) throw std::logic_error("The console has no place for the command '" + name + "'");
     std::erase_if(commands, [&](const Command& command) { return command.name == name; });
     if (helpText.empty()) helpText = name;
-    Command command{std::move(name), std::move(helpText), std::move(action)};
-    const auto place = std::ranges::upper_bound(commands, Rank(command), {}, Rank);
-    commands.insert(place, std::move(command));
+    const auto place =
+        std::ranges::upper_bound(commands, rank, {}, [this](const Command& command) { return Rank(command.name); });
+    commands.insert(place, {std::move(name), std::move(helpText), std::move(action)});
 }
 
 const CommandTable::Command* CommandTable::Find(std::string_view name) const {
@@ -40,6 +31,10 @@ const CommandTable::Command* CommandTable::BestMatch(std::string_view typed) con
         return std::ranges::mismatch(lowered, command.name).in1 - lowered.begin();
     });
     return best == commands.end() ? nullptr : &*best;
+}
+
+std::size_t CommandTable::Rank(std::string_view name) const {
+    return static_cast<std::size_t>(std::ranges::find(order, name) - order.begin());
 }
 
 }  // namespace vorlis

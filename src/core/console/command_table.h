@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -18,7 +19,11 @@ public:
         std::function<void()> action;
     };
 
-    /// An empty `helpText` stands for the name. A command replaces an earlier one of its name.
+    /// `order` names every command that the table may be given, in their fixed order.
+    explicit CommandTable(std::vector<std::string> order);
+
+    /// Puts the command in its place. An empty `helpText` stands for the name. A command replaces an earlier one of
+    /// its name. A name that the order lacks is a programmer's error, and throws `std::logic_error`.
     void Add(std::string name, std::string helpText, std::function<void()> action);
 
     const Command* Find(std::string_view name) const;
@@ -29,6 +34,10 @@ public:
     std::span<const Command> All() const { return commands; }
 
 private:
+    /// The size of the order for a name that it lacks.
+    std::size_t Rank(std::string_view name) const;
+
+    std::vector<std::string> order;
     std::vector<Command> commands;
 };
 

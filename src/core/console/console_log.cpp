@@ -184,31 +184,49 @@ void ConsoleLog::ShowHistory() const {
     if (mainTextDisplay) mainTextDisplay->SetText(History());
 }
 
-void ConsoleLog::AddOwnCommands() {
-    commands.Add("help", "", [this] { CommandHelp(); });
-    commands.Add("hi", "", [this] { CommandHi(); });
-    commands.Add("clear", "", [this] { CommandClear(); });
-    commands.Add("def", "", [this] {
-        if (scrollContent) scrollContent->ScrollToStart();
-    });
-    commands.Add("platform", "", [] {
-        WriteLog(GetPlatform().IsAndroid() ? "RuntimePlatform: [cyan: Android]" : "RuntimePlatform: [cyan: Pc]");
-    });
-    commands.Add("screen size", "", [] {
-        const Screen& screen = GetScreen();
-        WriteLog(fmt::format("Screen Resolution: [green:{0}]x[green:{1}] W/H", screen.Width(), screen.Height()));
-    });
-    commands.Add("set console text size", "set console text size [yellow:16-86]", [this] { CommandSetTextSize(); });
-    commands.Add("debug color", "", [] { WriteLog(ColorSamples()); });
+std::span<const ConsoleLog::CommandRow> ConsoleLog::CommandRows() {
+    static constexpr CommandRow rows[] = {
+        {"help", "", &ConsoleLog::CommandHelp},
+        {"hi", "", &ConsoleLog::CommandHi},
+        {"clear", "", &ConsoleLog::CommandClear},
+        {"def", "", &ConsoleLog::CommandDef},
+        {"platform", "", &ConsoleLog::CommandPlatform},
+        {"detail count"},
+        {"screen size", "", &ConsoleLog::CommandScreenSize},
+        {"set description active"},
+        {"set console text size", "set console text size [yellow:16-86]", &ConsoleLog::CommandSetTextSize},
+        {"debug color", "", &ConsoleLog::CommandDebugColor},
+        {"all build names"},
+        {"spawn build"},
+        {"switch build"},
+        {"all scenes"},
+        {"load scene"},
+        {"center of mass"},
+    };
+    return rows;
 }
 
-void ConsoleLog::CommandHelp() const {
+std::vector<std::string> ConsoleLog::CommandNames() {
+    std::vector<std::string> names;
+    for (const CommandRow& row : CommandRows()) names.emplace_back(row.name);
+    return names;
+}
+
+void ConsoleLog::AddOwnCommands() {
+    for (const CommandRow& row : CommandRows()) {
+        if (!row.action) continue;
+        commands.Add(std::string(row.name), std::string(row.helpText),
+                     [this, action = row.action] { (this->*action)(); });
+    }
+}
+
+void ConsoleLog::CommandHelp() {
     std::string help = "[green:All command:]";
     for (const CommandTable::Command& command : commands.All()) help += fmt::format("\n  '{}'", command.nameInHelpList);
     WriteLog(help);
 }
 
-void ConsoleLog::CommandHi() const {
+void ConsoleLog::CommandHi() {
     if (textSize <= maxBannerTextSize) {
         WriteLog(StudioBanner());
     } else {
@@ -216,9 +234,22 @@ void ConsoleLog::CommandHi() const {
     }
 }
 
-void ConsoleLog::CommandClear() const {
-    State().consoleInformationHistory = "\n";
+void ConsoleLog::CommandClear() {
+    State().consoleInformationHistory.assign(1, '\n');
     ShowHistory();
+}
+
+void ConsoleLog::CommandDef() {
+    if (scrollContent) scrollContent->ScrollToStart();
+}
+
+void ConsoleLog::CommandPlatform() {
+    WriteLog(GetPlatform().IsAndroid() ? "RuntimePlatform: [cyan: Android]" : "RuntimePlatform: [cyan: Pc]");
+}
+
+void ConsoleLog::CommandScreenSize() {
+    const Screen& screen = GetScreen();
+    WriteLog(fmt::format("Screen Resolution: [green:{0}]x[green:{1}] W/H", screen.Width(), screen.Height()));
 }
 
 void ConsoleLog::CommandSetTextSize() {
@@ -232,6 +263,10 @@ void ConsoleLog::CommandSetTextSize() {
     } else {
         InitConsoleTextSize(*size);
     }
+}
+
+void ConsoleLog::CommandDebugColor() {
+    WriteLog(ColorSamples());
 }
 
 }  // namespace vorlis

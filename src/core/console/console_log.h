@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ public:
     Text* mainTextDisplay = nullptr;
     Text* graphText = nullptr;
 
-    /// A scene may add commands of its own, before or after `InitConsoleLog`.
-    CommandTable commands;
+    /// A scene adds the developer commands, before or after `InitConsoleLog`, each in the place of its row.
+    CommandTable commands{CommandNames()};
 
     /// Messages may hold the markup of `FormatColoredText`.
     static void WriteLog(std::string_view message);
@@ -81,17 +82,32 @@ private:
         std::string time;
     };
 
+    /// One command of the console's table: see `CommandRows`.
+    struct CommandRow {
+        std::string_view name;
+        std::string_view helpText;
+        void (ConsoleLog::*action)() = nullptr;  ///< none for a command that the scene answers
+    };
+
     static void Append(std::string_view richText);
     static void RecordGraph(int scale, std::string_view info);
+    /// Every command that a console may answer, in the order in which "help" lists them. The console answers those
+    /// with an action; the others are the developer commands, which a scene adds where it has what they act on.
+    static std::span<const CommandRow> CommandRows();
+    static std::vector<std::string> CommandNames();
 
     void AddOwnCommands();
     void UpdateHelperLine();
     void ShowHistory() const;
 
-    void CommandHelp() const;
-    void CommandHi() const;
-    void CommandClear() const;
+    void CommandHelp();
+    void CommandHi();
+    void CommandClear();
+    void CommandDef();
+    void CommandPlatform();
+    void CommandScreenSize();
     void CommandSetTextSize();
+    void CommandDebugColor();
 
     std::string graphTextStr;
     std::vector<DebugLogsGraph> graphDebugLogs;

@@ -85,6 +85,11 @@ TEST_F(Console, PutsAScenesCommandsInTheirPlacesAndGivesThemTheirWords) {
     EXPECT_THAT(help, EndsWith("'debug color'\n  'spawn build <color=yellow> name</color>'"));
 }
 
+TEST_F(Console, RefusesACommandThatHasNoPlaceInTheHelpList) {
+    EXPECT_THROW(Get().commands.Add("centre of mass", "", [] {}), std::logic_error);
+    EXPECT_FALSE(Get().commands.Find("centre of mass"));
+}
+
 TEST_F(Console, AcceptsTextSizesFrom16To86) {
     const std::tuple<std::string, int, std::string> cases[] = {
         {"86", 86, ""},
