@@ -45,26 +45,25 @@ void Report(std::string_view problem) {
     ConsoleLog::WriteLogError(problem, caller);
 }
 
-/// What makes a body fall, float, flip and balance.
-void AddBodySystems(Object& body) {
-    auto& rb2 = body.Add<Rigidbody2D>();
-    body.Add<AirDensitySystem>().Init(body.GetTransform());
-    body.Add<FlipVelocityTransformSystem>().Init(rb2, body.GetTransform());
-    body.Add<CenterOfMassSystem>().Init(rb2, body.GetTransform());
-    body.Add<WaterSimulationSystem>();
-}
+/// A body alone falls, floats, flips and balances; the body of a vehicle also flies and crashes.
+enum class Systems { OfABody, OfAVehicle };
 
-/// Those, and what makes it fly and crash, in the order in which they act within a frame.
-void AddVehicleSystems(Object& body) {
+/// Gives the body the systems that do that, in the order in which they act within a frame.
+void AddSystems(Object& body, Systems systems) {
+    const bool vehicle = systems == Systems::OfAVehicle;
     auto& rb2 = body.Add<Rigidbody2D>();
     body.Add<AirDensitySystem>().Init(body.GetTransform());
-    body.Add<DirectionDetectionSystem>().SetRigidbody2D(rb2);
+    if (vehicle) body.Add<DirectionDetectionSystem>().SetRigidbody2D(rb2);
     auto& flip = body.Add<FlipVelocityTransformSystem>();
     flip.Init(rb2, body.GetTransform());
-    auto& linearDrag = body.Add<LinearAirResistanceSystem>();
-    body.Add<AngularAirResistanceSystem>();
+    if (vehicle) {
+        body.Add<LinearAirResistanceSystem>();
+        body.Add<AngularAirResistanceSystem>();
+    }
     body.Add<CenterOfMassSystem>().Init(rb2, body.GetTransform());
-    body.Add<BuildFullDestructionBumpController>().Init(rb2, flip, linearDrag);
+    if (vehicle) {
+        body.Add<BuildFullDestructionBumpController>().Init(rb2, flip, body.Require<LinearAirResistanceSystem>());
+    }
     body.Add<WaterSimulationSystem>();
 }
 
@@ -91,7 +90,7 @@ Object& SpawnBuildController::SpawnOnlyBodyBuild(const std::string& fileBuildNam
     const auto record = ReadBuild(fileBuildName);
     if (!record) return GetScene().AddObject("");
     Assembly build = BeginAssembly(fileBuildName, *record);
-    AddBodySystems(build.body);
+    AddSystems(build.body, Systems::OfABody);
     SpawnBodyParts(build, spawnPos);
     Weigh(build);
     Lift(build);
@@ -102,7 +101,7 @@ void SpawnBuildController::Assemble(Assembly build, const std::string& localBuil
     Object& ui = build.root.AddChild("Ui");
     ui.GetTransform().SetLocalZ(panelDepth);
     ui.SetActive(false);
-    AddVehicleSystems(build.body);
+    AddSystems(build.body, Systems::OfAVehicle);
     OfferActions(build.body, localBuildName);
 
     SpawnBodyParts(build, spawnPos);
