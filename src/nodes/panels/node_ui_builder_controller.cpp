@@ -1,5 +1,7 @@
 #include "nodes/panels/node_ui_builder_controller.h"
 
+#include <vector>
+
 #include "core/catalogue/resource_loader.h"
 #include "nodes/graph/node.h"
 #include "nodes/panels/connect_node_controller.h"
@@ -85,17 +87,22 @@ void NodeUiBuilderController::UpdateNodeSpawnPos() {
 }
 
 std::unordered_set<int> NodeUiBuilderController::RemoveDestroyedNodes() {
-    std::unordered_set<int> removed;
-    std::erase_if(nodeUiItems, [&](const auto& entry) {
-        const NodeUiItem& item = entry.second;
-        if (item.node && item.node == spawnDetailController->GetDetailByOrder(item.nodeOrder).node) return false;
+    std::vector<int> gone;
+    for (const auto& [order, item] : nodeUiItems) {
+        if (!ShowsAPartOfTheWindow(item)) gone.push_back(order);
+    }
+    for (const int order : gone) {
+        const NodeUiItem& item = nodeUiItems.at(order);
         const auto& form = item.objNode->Require<NodeForm>();
-        removedPanels[item.nodeOrder] = {item.detailInfo, form.Read(), form.Title()};
+        removedPanels[order] = {item.detailInfo, form.Read(), form.Title()};
         Discard(item);
-        removed.insert(item.nodeOrder);
-        return true;
-    });
-    return removed;
+        nodeUiItems.erase(order);
+    }
+    return {gone.begin(), gone.end()};
+}
+
+bool NodeUiBuilderController::ShowsAPartOfTheWindow(const NodeUiItem& item) const {
+    return item.node && item.node == spawnDetailController->GetDetailByOrder(item.nodeOrder).node;
 }
 
 }  // namespace vorlis

@@ -59,6 +59,8 @@ private:
     void UpdateNodeSpawnPos();
     /// Returns their orders.
     std::unordered_set<int> RemoveDestroyedNodes();
+    /// Whether the panel's node is still that of the window's part of its order.
+    bool ShowsAPartOfTheWindow(const NodeUiItem& item) const;
 
     Injected<ResourceLoader> resourceLoader{*this};
     std::optional<NodeUiBuilder> nodeUiBuilder;
