@@ -35,10 +35,10 @@ void MenuSceneInitializer::OnCreate() {
 void MenuSceneInitializer::PrepareFiles() const {
     try {
         DirectoryStructureSystem(*platform).InitDirectoryStructure();
-        BasicFileFillingSystem filling(*platform, *resourceLoader);
-        filling.VerifyFiles();
         // A shipped save that could not be written has been reported, but not thrown.
-        if (filling.CheckingForOldVersion()) consoleLog->ActiveConsoleWindowButtonUseButton();
+        if (!BasicFileFillingSystem(*platform, *resourceLoader).VerifyFiles()) {
+            consoleLog->ActiveConsoleWindowButtonUseButton();
+        }
     } catch (const std::system_error& error) {
         // A full or read-only disk must not keep the player from the saves that are already on it.
         Report(error);

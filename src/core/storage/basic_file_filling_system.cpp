@@ -62,8 +62,8 @@ BasicFileFillingSystem::BasicFileFillingSystem(TypePlatform platform, const Reso
       saveDataFileHandlerService(platform, ""),
       cache(platform, ApplicationPath::cacheFolder) {}
 
-void BasicFileFillingSystem::VerifyFiles() {
-    if (!CheckingForOldVersion()) return;
+bool BasicFileFillingSystem::VerifyFiles() {
+    if (!CheckingForOldVersion()) return true;
     VerifySettingsFile();
     VerifyLocalizationFiles(resourceLoader.GetLanguageFiles());
     bool complete = true;
@@ -74,6 +74,7 @@ void BasicFileFillingSystem::VerifyFiles() {
         complete &= VerifyBuildFile(map, TypeBuildFile::Map);
     }
     if (complete) WriteWithFolder(cache.PathOf(versionFile), ProjectVersionUtility::GetProjectVersion());
+    return complete;
 }
 
 bool BasicFileFillingSystem::CheckingForOldVersion() const {

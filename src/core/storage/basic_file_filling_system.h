@@ -25,7 +25,8 @@ class BasicFileFillingSystem {
 public:
     BasicFileFillingSystem(TypePlatform platform, const ResourceLoader& resourceLoader);
 
-    void VerifyFiles();
+    /// False if a shipped save could not be written. That has been reported, and the next start tries again.
+    bool VerifyFiles();
 
     /// True until a filling of this version has succeeded.
     bool CheckingForOldVersion() const;

@@ -50,5 +50,21 @@ TEST_F(MenuInTrouble, ShowsTheFailureAndStillListsTheSavesWhenANewVersionMeetsAF
     EXPECT_TRUE(driver.Shows("A kite"));
 }
 
+TEST_F(MenuInTrouble, OpensTheConsoleWhenANewVersionCannotWriteAShippedSave) {
+    const std::filesystem::path version = "Assets/Data/Cache/Version.txt";
+    const std::filesystem::path hills = "Assets/Data/Saving/Maps/Base/Hills";
+    for (const bool blocked : {false, true}) {
+        std::filesystem::remove(version);
+        std::filesystem::remove_all(hills);
+        if (blocked) PutFile(hills, "a file where the shipped map's folder goes");
+        driver.Restart();
+        driver.RunFrames();
+
+        EXPECT_EQ(driver.Find("Console window").IsActive(), blocked) << blocked;
+        EXPECT_EQ(std::filesystem::exists(version), !blocked) << blocked;
+        EXPECT_EQ(driver.TakeErrors().empty(), !blocked) << blocked;
+    }
+}
+
 }  // namespace
 }  // namespace vorlis
