@@ -46,8 +46,8 @@ void Detail::ReadRecord(const DetailData& data, const ResourceLoader& /*resource
 }
 
 void Detail::RefuseRecord(const DetailData& given, const std::type_info& wanted) const {
-    throw std::invalid_argument(fmt::format("Part '{}' is stored as {}, not as {}", nameDetail, RecordClassName(wanted),
-                                            RecordClassName(typeid(given))));
+    throw std::invalid_argument(fmt::format("Part '{}' takes a record of class {}, but the file gives one of class {}",
+                                            nameDetail, RecordClassName(wanted), RecordClassName(typeid(given))));
 }
 
 }  // namespace vorlis

@@ -142,6 +142,19 @@ TEST_F(DetailTest, ARecordOfAnotherClassIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(TextOf(fin), before);
 }
 
+TEST_F(DetailTest, ARefusedRecordIsReportedAsTheClassThePartTakesAndTheClassItWasGiven) {
+    Detail& fin = Make("Fin");
+    const std::unique_ptr<DetailData> flames = Make("Flames").GetDetailData();
+    try {
+        fin.SetDetail(*flames, catalogue);
+        ADD_FAILURE() << "the record was taken";
+    } catch (const std::invalid_argument& refusal) {
+        EXPECT_STREQ(
+            refusal.what(),
+            "Part 'Fin' takes a record of class Detail_Mat_EC3Data, but the file gives one of class Detail_MatData");
+    }
+}
+
 TEST_F(DetailTest, CopyingBetweenRecordsOfDifferentDepthTakesWhatTheyShare) {
     Detail_MatData source;
     source.OrderDetail = 4;
