@@ -23,10 +23,14 @@ void MapDetail_SplineShape_Close::SetTexture(int idTexture, std::shared_ptr<Text
     if (idTexture == 0) {
         GeneratedGround::SetTexture(0, std::move(texture2D));
     } else {
-        fillTexture.Set(std::move(texture2D));
-        shapeController->profile->fillTexture = fillTexture.Current();
+        SetFillTexture(std::move(texture2D));
         UpdateSplineShape();
     }
+}
+
+void MapDetail_SplineShape_Close::SetFillTexture(std::shared_ptr<Texture> texture2D) {
+    fillTexture.Set(std::move(texture2D));
+    shapeController->profile->fillTexture = fillTexture.Current();
 }
 
 void MapDetail_SplineShape_Close::SetBottomLength(int value) {
@@ -45,8 +49,9 @@ void MapDetail_SplineShape_Close::WriteRecord(Data& data) const {
 }
 
 void MapDetail_SplineShape_Close::ReadRecord(const Data& data, const ResourceLoader& /*resourceLoader*/) {
-    SetTexture(1, fillTexture.Resolve(data.fillTexture2D, data.fillTextureName, mapDataFileHandlerService));
+    SetFillTexture(fillTexture.Resolve(data.fillTexture2D, data.fillTextureName, mapDataFileHandlerService));
     SetBottomLength(data.bottomLength);
+    // This builds the shape, once everything it is built from is in place.
     ReadGround(data);
 }
 

@@ -73,6 +73,8 @@ protected:
 private:
     void OnCreate() override;
     const ImportedTexture& TextureSlot(int id) const override { return id == 0 ? surfaceTexture : fillTexture; }
+    /// Leaves the shape as it is, for the caller to rebuild.
+    void SetFillTexture(std::shared_ptr<Texture> texture2D);
 };
 
 /// Filled ground in the distance.

@@ -94,6 +94,25 @@ TEST_F(MapParts, ACopyOfAnEditedPartHasEveryEdit) {
     }
 }
 
+TEST_F(MapParts, RestoredGroundIsBuiltFromAllOfItsRecord) {
+    const auto positions = [](const GeneratedGround& ground) {
+        std::vector<Point2> points;
+        for (const SplinePoint& point : ground.shapeController->spline.points) points.push_back(point.position);
+        return points;
+    };
+    for (const char* name : {"Ground", "DistantGround", "Road"}) {
+        auto& original = Make<GeneratedGround>(name);
+        EditEverything(original);
+        auto& copy = Make<GeneratedGround>(name);
+
+        copy.SetDetail(*original.GetDetailData(), stage.Resources());
+
+        EXPECT_EQ(positions(copy), positions(original)) << name;
+        EXPECT_EQ(copy.shapeController->fillPixelsPerUnit, original.shapeController->fillPixelsPerUnit) << name;
+        EXPECT_EQ(copy.shapeController->profile->fillTexture, original.shapeController->profile->fillTexture) << name;
+    }
+}
+
 TEST_F(MapParts, PicturesMissingFromTheSaveFallBackOneByOne) {
     ASSERT_TRUE(saves.CreateSave("Mine", std::make_shared<Texture>("", Pixels(1, 1)),
                                  {std::make_shared<Texture>("moss.png", Pixels(8, 8))}, "{}", TypeFolder::Custom,
