@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -33,6 +34,16 @@ void TakeOffInTrainer(Pilot& pilot, float climbTo) {
     ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 2; }, 20));
     EXPECT_LT(pilot.Travelled().x, 300);
     ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > climbTo; }, 40));
+}
+
+/// The number that a read-out on the panel shows after its label, which must show whole.
+float Reading(const Pilot& pilot, std::string_view readout, std::string_view label) {
+    const std::string& shown = pilot.Control(readout).GetInChildren<Text>()->GetText();
+    const std::string_view number = std::string_view(shown).substr(std::min(label.size() + 1, shown.size()));
+    float value = NAN;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    EXPECT_TRUE(shown.starts_with(label) && error == std::errc() && end == number.data() + number.size()) << shown;
+    return value;
 }
 
 void BrakeToAStop(Pilot& pilot) {
@@ -120,6 +131,7 @@ TEST(Jet, RaisesItsGearPasses150InLevelFlightAndLandsOnItsGearAgain) {
     pilot.RunSeconds(6);
     EXPECT_GT(pilot.Velocity().x, 150);
     EXPECT_NEAR(pilot.Velocity().y, 0, 5);
+    EXPECT_NEAR(Reading(pilot, "Speed", "SPEED"), pilot.Speed(), 0.5f) << "in metres a second";
 
     pilot.SetThrottle(0);
     for (const char* toggle : {"Boost", "Gear", "Flaps"}) pilot.Toggle(toggle);
@@ -164,6 +176,7 @@ TEST(Buggy, ClimbsTheHillsAtOver15BrakesAndReverses) {
     pilot.SetThrottle(1);
     ASSERT_TRUE(pilot.RunUntil([&] { return pilot.Travelled().y > 15; }, 25));
     EXPECT_GT(pilot.Velocity().x, 15);
+    EXPECT_NEAR(Reading(pilot, "Speed", "SPEED"), pilot.Speed(), 0.5f) << "in metres a second";
     BrakeToAStop(pilot);
 
     pilot.Toggle("Reverse");

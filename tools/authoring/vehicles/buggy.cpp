@@ -63,7 +63,7 @@ void DesignBuggy(BuildPlan& plan) {
     const Dashboard::EngineControls controls = ConnectPowerPlant(plan, dashboard, plant);
     ConnectThrottle(plan, rack, controls.throttle, plant.engine, {idleGas, 1});
     ConnectFan(plan, fan, plant, controls.ignition);
-    AddInstruments(plan, dashboard, rack, 100);
+    AddInstruments(plan, dashboard, rack, 28);
 
     // The wheels run free at idle, or the buggy would never stand still.
     PlannedPart& clutch = rack.Comparator({"Clutch", supplyColumn, steeringTop + 2}, 0.03f, 1, 0);

@@ -88,8 +88,10 @@ PlannedPart& Dashboard::AddGauge(Bay bay, const std::string& caption, float full
     return gauge;
 }
 
-PlannedPart& Dashboard::AddReadout(Bay bay, const std::string& label) {
-    PlannedPart& readout = Add(instruments, "Readout", {MiddleOf(bay), bottom + 0.32f}).Size({0.69f, 0.78f});
+PlannedPart& Dashboard::AddReadout(int place, const std::string& label) {
+    constexpr float pitch = 1.02f;
+    const float x = instrumentsMiddle + pitch * (static_cast<float>(place) - (readoutCount - 1) / 2.0f);
+    PlannedPart& readout = Add(instruments, "Readout", {x, bottom + 0.32f}).Size({0.505f, 0.7f});
     auto& settings = readout.Settings<LEDdisplayNodeData>();
     settings.UseStrValue = true;
     settings.StrValue = label;

@@ -12,8 +12,9 @@ namespace vorlis {
 /// instructions at the top. Each is a window part of its own, and they stay apart down to a 4:3 screen.
 class Dashboard {
 public:
-    /// Left to right, a gauge above a read-out in each.
+    /// Left to right, three gauges above a row of `readoutCount` read-outs.
     enum class Bay { Left, Middle, Right };
+    static constexpr int readoutCount = 4;
 
     struct EngineControls {
         PlannedPart& pump;
@@ -29,7 +30,8 @@ public:
 
     EngineControls AddEngineControls();
     PlannedPart& AddGauge(Bay bay, const std::string& caption, float fullScale, bool redBand = false);
-    PlannedPart& AddReadout(Bay bay, const std::string& label);
+    /// `place` counts from 0 at the left of the row.
+    PlannedPart& AddReadout(int place, const std::string& label);
     PlannedPart& AddStick(const std::string& up, const std::string& down);
     /// A row of them on a card, above the stick if there is one.
     std::vector<PlannedPart*> AddSwitches(const std::vector<std::string>& captions);

@@ -116,7 +116,7 @@ void DesignHelicopter(BuildPlan& plan) {
     ConnectThrottle(plan, rack, controls.throttle, plant.engine, {idleGas, fullGas});
     ConnectFan(plan, fan, plant, controls.ignition);
     ConnectCompressor(plan, rack, plant.engine);
-    const PlannedPart& variometer = AddInstruments(plan, dashboard, rack, 120);
+    const PlannedPart& variometer = AddInstruments(plan, dashboard, rack, 32);
 
     plan.Wire(plant.engine, "Kw", Pin(gearbox, {"Gearbox", driveColumn, 5.2f}), "Engine A");
     plan.Wire(plant.oilFilter, "Oil", gearbox, "Oil");

@@ -82,7 +82,7 @@ void DesignJet(BuildPlan& plan) {
     Dashboard dashboard(plan, "Flight");
     Rack rack(plan, {0.8f, 0.35f}, 4);
     const Dashboard::EngineControls controls = ConnectPowerPlant(plan, dashboard, plant);
-    AddInstruments(plan, dashboard, rack, 1000);
+    AddInstruments(plan, dashboard, rack, 280);
 
     Dress(plan);
     PlannedPart& flap = plan.Body("Flap", {-3.3f, -0.5f}).Paint(gold);

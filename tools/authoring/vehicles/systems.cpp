@@ -2,6 +2,7 @@
 
 #include "nodes/controls/bulb_node.h"
 #include "nodes/engines/combustion_engine.h"
+#include "nodes/instruments/meter_nodes.h"
 
 namespace vorlis {
 namespace {
@@ -40,7 +41,7 @@ void ConnectEngineInstruments(BuildPlan& plan, Dashboard& dashboard, const Power
     show("Temperature", dashboard.AddGauge(Right, "TEMP", rating.maxTemperature, true),
          {"Heat gauge", driveColumn, -3.6f});
     show("Fire", controls.fireLamp, {"Fire lamp", driveColumn, -6.7f});
-    plan.Wire(plant.tank, "Fuel", Pin(dashboard.AddReadout(Right, "FUEL"), {"Fuel left", supplyColumn, 9.9f}), "Value");
+    plan.Wire(plant.tank, "Fuel", Pin(dashboard.AddReadout(3, "FUEL"), {"Fuel left", supplyColumn, 9.9f}), "Value");
 }
 
 }  // namespace
@@ -78,12 +79,13 @@ PlannedPart& AddInstruments(BuildPlan& plan, Dashboard& dashboard, Rack& rack, f
         plan.Wire(part, port, Pin(display, {std::move(displayName), spot.column + 1, spot.top}), "Value");
         return part;
     };
-    measure("SpeedMeter", "Speed", {"Speed meter", sensorColumn, 2.6f}, dashboard.AddGauge(Left, "SPEED", topSpeed),
-            "Speed gauge");
-    measure("Altimeter", "Height Meters", {"Altimeter", sensorColumn, -0.6f}, dashboard.AddReadout(Left, "ALT"),
-            "Height");
-    return measure("Variometer", "Value", {"Variometer", sensorColumn, -2.9f}, dashboard.AddReadout(Middle, "V/S"),
-                   "Climb");
+    PlannedPart& speed =
+        measure("SpeedMeter", "Speed", {"Speed meter", sensorColumn, 2.6f}, dashboard.AddReadout(0, "SPEED"), "Speed");
+    speed.Settings<SpeedTrackerNodeData>().kmh = false;
+    plan.Wire(speed, "Speed", Pin(dashboard.AddGauge(Left, "SPEED", topSpeed), {"Speed gauge", sensorColumn + 1, 5.5f}),
+              "Value");
+    measure("Altimeter", "Height Meters", {"Altimeter", sensorColumn, -0.6f}, dashboard.AddReadout(1, "ALT"), "Height");
+    return measure("Variometer", "Value", {"Variometer", sensorColumn, -2.9f}, dashboard.AddReadout(2, "V/S"), "Climb");
 }
 
 }  // namespace vorlis

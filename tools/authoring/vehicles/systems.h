@@ -42,7 +42,8 @@ void ConnectFan(BuildPlan& plan, PlannedPart& fan, const PowerPlant& plant, cons
 /// Keeps the battery charged while the engine turns. Wire the engine to its main load first.
 void ConnectGenerator(BuildPlan& plan, PlannedPart& generator, const PowerPlant& plant);
 
-/// The speed gauge, whose scale ends at `topSpeed` km/h, and the read-outs of height and climb. Returns the variometer.
+/// The speed gauge, whose scale ends at `topSpeed` m/s, and the read-outs of speed, height and climb. Returns the
+/// variometer.
 PlannedPart& AddInstruments(BuildPlan& plan, Dashboard& dashboard, Rack& rack, float topSpeed);
 
 }  // namespace vorlis

@@ -101,7 +101,7 @@ void DesignTrainer(BuildPlan& plan) {
     const Dashboard::EngineControls controls = ConnectPowerPlant(plan, dashboard, plant);
     ConnectThrottle(plan, rack, controls.throttle, plant.engine, {glideGas, 1});
     plan.Wire(Pin(radiator, {"Radiator", supplyColumn, coolerTop}), "Colling", plant.engine, "Colling");
-    AddInstruments(plan, dashboard, rack, 300);
+    AddInstruments(plan, dashboard, rack, 80);
 
     ConnectPropeller(plan, rack, plant.engine, propeller);
 
