@@ -224,12 +224,16 @@ Bounds Around(const Object& object) {
 
 // The groups keep to the corners and the middle, so what fits the narrowest screen fits the wider ones.
 TEST_P(ShippedVehicle, ItsPanelFitsA4To3ScreenAndLeavesTheVehicleInView) {
+    /// A card that all but touches a wheel looks as if it covered it.
+    constexpr float clearance = 0.5f;
     Pilot pilot(GetParam(), "Airfield", DriverOptions{.screenSize = {1024, 768}});
     const Camera& camera = pilot.Get<Camera>();
     const Bounds screen{camera.ScreenToWorld({0, 0}), camera.ScreenToWorld({1024, 768})};
     const auto hidesTheVehicle = [&](const Bounds& area) {
-        return std::ranges::any_of(pilot.Vehicle().bodyObject.Children(),
-                                   [&](const auto& part) { return Around(*part).Overlaps(area); });
+        return std::ranges::any_of(pilot.Vehicle().bodyObject.Children(), [&](const auto& part) {
+            const Bounds body = Around(*part);
+            return Bounds::Around(body.Center(), body.Size() + Vector2(2 * clearance)).Overlaps(area);
+        });
     };
     std::vector<std::pair<std::string, Bounds>> placed;
     for (const WindowPartElement& group : pilot.Vehicle().windowPartElements) {

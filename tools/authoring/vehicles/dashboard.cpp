@@ -110,17 +110,23 @@ PlannedPart& Dashboard::AddStick(const std::string& up, const std::string& down)
 
 std::vector<PlannedPart*> Dashboard::AddSwitches(const std::vector<std::string>& captions) {
     constexpr float columnWidth = 0.78f;
+    constexpr float rowHeight = 1.05f;
     constexpr float padding = 0.1f;
     constexpr float height = 1.2f;
-    const float left = side - columnWidth * static_cast<float>(captions.size()) - 2 * padding;
-    AddCard(steering, {left, switchesBottom}, {side, switchesBottom + height});
+    // A row wider than the stick would reach over the nose of a long vehicle on a narrow screen, so it stands on end.
+    const auto count = static_cast<float>(captions.size());
+    const bool inARow = columnWidth * count + 2 * padding <= stickSize;
+    const float left = side - (inARow ? columnWidth * count : columnWidth) - 2 * padding;
+    const float top = switchesBottom + height + (inARow ? 0 : rowHeight * (count - 1));
+    AddCard(steering, {left, switchesBottom}, {side, top});
 
     std::vector<PlannedPart*> switches;
-    float x = left + padding + columnWidth / 2;
+    const Vector2 step = inARow ? Vector2(columnWidth, 0) : Vector2(0, -rowHeight);
+    Vector2 at(left + padding + columnWidth / 2, top - height);
     for (const std::string& caption : captions) {
-        AddCaption(steering, caption, {x, switchesBottom + 0.2f});
-        switches.push_back(&Add(steering, "Switch", {x, switchesBottom + 0.73f}).Size(0.88f));
-        x += columnWidth;
+        AddCaption(steering, caption, at + Vector2(0, 0.2f));
+        switches.push_back(&Add(steering, "Switch", at + Vector2(0, 0.73f)).Size(0.88f));
+        at += step;
     }
     return switches;
 }

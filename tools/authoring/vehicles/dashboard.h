@@ -33,7 +33,7 @@ public:
     /// `place` counts from 0 at the left of the row.
     PlannedPart& AddReadout(int place, const std::string& label);
     PlannedPart& AddStick(const std::string& up, const std::string& down);
-    /// A row of them on a card, above the stick if there is one.
+    /// A row of them on a card, above the stick if there is one, or a column if the row would be wider than the stick.
     std::vector<PlannedPart*> AddSwitches(const std::vector<std::string>& captions);
     /// Says how to start the engine, and then `lines`.
     void AddHelp(const std::vector<std::string>& lines);
