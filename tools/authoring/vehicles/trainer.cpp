@@ -114,6 +114,7 @@ void DesignTrainer(BuildPlan& plan) {
     plan.Wire(brake, "Value", Pin(mainWheel, {"Main wheel", driveColumn + 2.5f, -1.3f}), "Brake");
 
     dashboard.AddHelp({"Take off: THROTTLE up, then the stick a little up. It stays where you leave it.",
+                       "Come down: THROTTLE down and the stick halfway down, then back in the middle 50 m up.",
                        "Land: THROTTLE down, the stick in the middle, BRAKE once you roll.", "Flip turns you round."});
 }
 
