@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 
 #include <fmt/core.h>
@@ -8,6 +9,7 @@
 
 #include "app/scene_list.h"
 #include "core/console/console_log.h"
+#include "core/menu/menu_dressing.h"
 #include "core/scenes/game_cash_data_instance.h"
 #include "core/scenes/load_scene.h"
 #include "core/storage/save_data_file_handler_service.h"
@@ -182,6 +184,43 @@ TEST_F(MainMenu, GuideOpensAPageThatIsThereWithAllItsPictures) {
         EXPECT_TRUE(fs::is_regular_file(page.parent_path() / found->str(1))) << found->str(1);
     }
     EXPECT_GT(pictures, 0);
+}
+
+TEST_F(MainMenu, AGuideThatCannotBeOpenedOpensTheConsoleOnItsAddress) {
+    struct Case {
+        const char* what;
+        bool fileMissing;
+        std::optional<std::string> openerAnswer;  ///< nothing when it opens the page
+        const char* reason;                       ///< nothing when it opens the page
+    };
+    const Case cases[] = {
+        {"a guide that opens", false, std::nullopt, nullptr},
+        {"a missing file", true, std::nullopt, "the file does not exist"},
+        {"an opener that fails", false, "there is no program here that opens it",
+         "there is no program here that opens it"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Restart();
+        driver.platform.openedUrls.clear();
+        driver.platform.urlFailure = test.openerAnswer;
+        std::string& address = driver.Get<OpenURL>().m_URL;
+        if (test.fileMissing) address = "file://" + fs::absolute("Moved away/index.html").string();
+
+        driver.Click("Guide");
+        driver.RunFrames(2);
+        EXPECT_EQ(driver.platform.openedUrls.size(), test.fileMissing ? 0U : 1U);
+        EXPECT_EQ(driver.Find("Console window").IsActive(), test.reason != nullptr);
+        if (!test.reason) {
+            EXPECT_THAT(driver.TakeErrors(), IsEmpty());
+            continue;
+        }
+        const std::string line =
+            fmt::format("<color=red>OpenURL: Cannot open <color=#00ECFF>{}</color>: {}!</color>", address, test.reason);
+        EXPECT_THAT(ConsoleLog::History(), HasSubstr(line));
+        EXPECT_THAT(driver.TakeErrors(), testing::ElementsAre(HasSubstr(address)));
+    }
+    driver.Screenshot("menu_guide_failed.png");
 }
 
 TEST_F(MainMenu, ItsOtherButtonsLeadWhereTheySay) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,8 @@ public:
     std::optional<std::filesystem::path> fileToPick;
 
     std::vector<std::string> openedUrls;
+    /// Why opening an address fails, told at the next poll; nothing opens it.
+    std::optional<std::string> urlFailure;
     std::string clipboard;
     bool textEntry = false;
     bool quit = false;
@@ -24,7 +28,10 @@ public:
     bool IsAndroid() const override { return android; }
     std::filesystem::path PersistentDataPath() const override { return std::filesystem::absolute("Private"); }
     TimeOfDay LocalTime() const override { return time; }
-    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+    void OpenUrl(const std::string& url, UrlFailed failed) override {
+        openedUrls.push_back(url);
+        if (urlFailure) urlsFailed.emplace_back(std::move(failed), *urlFailure);
+    }
     void Quit() override { quit = true; }
     std::string ClipboardText() const override { return clipboard; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
@@ -34,10 +41,12 @@ public:
     void PickFile(std::string_view /*mimeFilter*/, FilePicked callback) override { picked = std::move(callback); }
     void Poll() override {
         if (picked) std::exchange(picked, nullptr)(fileToPick);
+        for (const auto& [failed, reason] : std::exchange(urlsFailed, {})) failed(reason);
     }
 
 private:
     FilePicked picked;
+    std::vector<std::pair<UrlFailed, std::string>> urlsFailed;
 };
 
 }  // namespace vorlis

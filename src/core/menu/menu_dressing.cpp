@@ -1,7 +1,13 @@
 #include "core/menu/menu_dressing.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
+#include <fmt/core.h>
+
+#include "core/console/console_log.h"
 #include "core/storage/basic_file_filling_system.h"
 #include "engine/math/random.h"
 #include "engine/math/scalar.h"
@@ -13,6 +19,7 @@ namespace vorlis {
 namespace {
 
 constexpr double arrivalDistance = 0.1;
+constexpr std::string_view fileScheme = "file://";
 
 }  // namespace
 
@@ -60,7 +67,17 @@ void ExitGameButton::ExitGame() const {
 }
 
 void OpenURL::OpenURLAction() const {
-    GetPlatform().OpenUrl(m_URL);
+    // Nothing else would show that the button did nothing, so the console opens on the address, for the player to open
+    // it by hand.
+    const auto failed = [url = m_URL](std::string_view reason) {
+        ConsoleLog::WriteLogError(fmt::format("Cannot open [cyan:{}]: {}", url, reason), "OpenURL");
+        ConsoleLog::OpenSoon();
+    };
+    std::error_code error;
+    if (m_URL.starts_with(fileScheme) && !std::filesystem::is_regular_file(m_URL.substr(fileScheme.size()), error)) {
+        return failed("the file does not exist");
+    }
+    GetPlatform().OpenUrl(m_URL, failed);
 }
 
 }  // namespace vorlis

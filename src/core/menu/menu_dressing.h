@@ -54,7 +54,8 @@ public:
     void ExitGame() const;
 };
 
-/// The action of a button that opens a page in the player's browser.
+/// The action of a button that opens a page in the player's browser. When it cannot, the console says so and shows the
+/// address.
 class OpenURL : public Component {
 public:
     std::string m_URL;

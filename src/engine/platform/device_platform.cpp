@@ -6,9 +6,6 @@
 #include <utility>
 
 #include <SDL.h>
-#include <fmt/core.h>
-
-#include "engine/platform/log.h"
 
 namespace vorlis {
 namespace {
@@ -38,8 +35,10 @@ TimeOfDay DevicePlatform::LocalTime() const {
     return {local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(milliseconds.count() % 1000)};
 }
 
-void DevicePlatform::OpenUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) LogError(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+void DevicePlatform::OpenUrl(const std::string& url, UrlFailed failed) {
+    // On a desktop SDL would hide what the opener answers, since it does not wait for it.
+    if (!IsAndroid()) return urlOpener.Open(url, std::move(failed));
+    if (SDL_OpenURL(url.c_str()) != 0) failed(SDL_GetError());
 }
 
 std::string DevicePlatform::ClipboardText() const {
@@ -62,6 +61,7 @@ void DevicePlatform::PickFile(std::string_view mimeFilter, FilePicked picked) {
 }
 
 void DevicePlatform::Poll() {
+    urlOpener.Poll();
     if (!dialog || !dialog->HasClosed()) return;
     const auto file = dialog->PickedFile();
     dialog.reset();

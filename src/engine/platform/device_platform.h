@@ -4,6 +4,7 @@
 
 #include "engine/platform/file_dialog.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/url_opener.h"
 
 namespace vorlis {
 
@@ -15,7 +16,7 @@ public:
     bool IsAndroid() const override;
     std::filesystem::path PersistentDataPath() const override;
     TimeOfDay LocalTime() const override;
-    void OpenUrl(const std::string& url) override;
+    void OpenUrl(const std::string& url, UrlFailed failed) override;
     void Quit() override { askedToQuit = true; }
     std::string ClipboardText() const override;
     void SetClipboardText(const std::string& text) override;
@@ -28,6 +29,7 @@ public:
 private:
     std::optional<FileDialog> dialog;
     FilePicked onPicked;
+    UrlOpener urlOpener;
     bool askedToQuit = false;
 };
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <sys/types.h>
+#include "engine/platform/child_process.h"
 
 namespace vorlis {
 
@@ -25,7 +25,7 @@ public:
     std::optional<std::filesystem::path> PickedFile() const;
 
 private:
-    pid_t process = 0;
+    ChildProcess process;
     int output = -1;
     std::string answer;
     bool accepted = false;

@@ -21,6 +21,8 @@ class Platform {
 public:
     /// Gets the picked file, or nothing when the player cancelled.
     using FilePicked = std::function<void(std::optional<std::filesystem::path>)>;
+    /// Gets why an address could not be opened, in words for the player.
+    using UrlFailed = std::function<void(const std::string& reason)>;
 
     virtual ~Platform() = default;
 
@@ -29,8 +31,9 @@ public:
     virtual std::filesystem::path PersistentDataPath() const = 0;
     virtual TimeOfDay LocalTime() const = 0;
 
-    /// Opens a web address or a file in the player's browser.
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Opens a web address or a file in the player's browser. If that fails, `failed` hears why: at once, or at the
+    /// start of a later frame, by when the scene may have changed.
+    virtual void OpenUrl(const std::string& url, UrlFailed failed) = 0;
     /// Ends the game after this frame.
     virtual void Quit() = 0;
 

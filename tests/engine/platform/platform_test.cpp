@@ -1,5 +1,7 @@
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 #include "engine/platform/file_dialog.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/url_opener.h"
 #include "support/driver.h"
 
 namespace vorlis {
@@ -49,19 +52,25 @@ TEST(Preferences, LastFromRunToRunAndReadAsEmptyWhenDamaged) {
     EXPECT_FALSE(GetPreferences().Has("Size"));
 }
 
-/// What the dialog answers when the only program on the path is a zenity that runs `script`, or there is none.
-std::optional<fs::path> PickWith(std::optional<std::string> script) {
-    fs::remove("zenity");
+/// Makes `program` the only one on the path while `start` runs, as a script that runs `script`; or none at all.
+void StartWithOnly(const char* program, const std::optional<std::string>& script, const std::function<void()>& start) {
+    fs::remove(program);
     if (script) {
-        WriteFileAtomically("zenity", "#!/bin/sh\n" + *script);
-        fs::permissions("zenity", fs::perms::owner_all);
+        WriteFileAtomically(program, "#!/bin/sh\n" + *script);
+        fs::permissions(program, fs::perms::owner_all);
     }
     const std::string path = std::getenv("PATH");
     setenv("PATH", fs::current_path().c_str(), 1);
-    FileDialog dialog("image/*");
+    start();
     setenv("PATH", path.c_str(), 1);
-    while (!dialog.HasClosed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return dialog.PickedFile();
+}
+
+/// What the dialog answers when the only program on the path is a zenity that runs `script`, or there is none.
+std::optional<fs::path> PickWith(std::optional<std::string> script) {
+    std::optional<FileDialog> dialog;
+    StartWithOnly("zenity", script, [&] { dialog.emplace("image/*"); });
+    while (!dialog->HasClosed()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return dialog->PickedFile();
 }
 
 TEST(FileDialog, GivesThePickedFileOrNothingAndSaysWhenItsProgramIsMissing) {
@@ -71,6 +80,40 @@ TEST(FileDialog, GivesThePickedFileOrNothingAndSaysWhenItsProgramIsMissing) {
     EXPECT_THAT(driver.TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(PickWith(std::nullopt), std::nullopt);
     EXPECT_THAT(driver.TakeErrors(), testing::ElementsAre(testing::HasSubstr("zenity")));
+}
+
+TEST(UrlOpener, HearsFromTheOpenerWhyAnAddressDidNotOpen) {
+    const WorkingFolder folder;
+    const std::string address = "file:///guide/my page.html";
+    struct Case {
+        std::optional<std::string> script;  ///< of xdg-open; nothing when there is none
+        const char* reason;                 ///< nothing when the address opens
+    };
+    const Case cases[] = {
+        {"echo \"$1\" >asked", nullptr},
+        {"echo \"$1\" >asked; exit 3", "there is no program here that opens it"},
+        {"echo \"$1\" >asked; exit 2", "the file does not exist"},
+        {std::nullopt, "the program xdg-open cannot be started: No such file or directory"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.script.value_or("no opener"));
+        fs::remove("asked");
+        UrlOpener opener;
+        std::vector<std::string> reasons;
+        StartWithOnly("xdg-open", test.script,
+                      [&] { opener.Open(address, [&](const std::string& reason) { reasons.push_back(reason); }); });
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        while (reasons.empty() && std::chrono::steady_clock::now() < settled) {
+            opener.Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (test.reason) {
+            EXPECT_THAT(reasons, testing::ElementsAre(test.reason));
+        } else {
+            EXPECT_THAT(reasons, testing::IsEmpty());
+        }
+        if (test.script) EXPECT_EQ(ReadFile("asked"), address + "\n");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/child_process.h"
+
+namespace vorlis {
+
+/// Opens addresses with the desktop's own opener, xdg-open, and hears from it whether that worked. The opener may run
+/// as long as the browser it started, so it is never waited for.
+class UrlOpener {
+public:
+    /// Gets why an address could not be opened, in words for the player.
+    using Failed = std::function<void(const std::string& reason)>;
+
+    /// `failed` hears at once if the opener cannot be started, or from a later `Poll` if it gives up.
+    void Open(const std::string& url, Failed failed);
+    /// Never waits.
+    void Poll();
+
+private:
+    struct Opening {
+        ChildProcess opener;
+        Failed failed;
+    };
+
+    std::vector<Opening> openings;
+};
+
+}  // namespace vorlis
