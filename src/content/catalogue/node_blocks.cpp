@@ -16,9 +16,14 @@ constexpr float panelWidth = 220;
 constexpr float rowHeight = 28;
 constexpr float inset = 14;
 constexpr float dotSize = 17;
+/// Screen pixels. A block drawn less high than this, far out in the node window, shows only its own paint: by then its
+/// words would be bars and its ports specks, and each panel would cost as much as it does close up.
+constexpr float smallestDetailedBlock = 7;
 
 Ui Block(Object& object, float height) {
-    return Ui(object, unit).Size(panelWidth, height);
+    const Ui block = Ui(object, unit).Size(panelWidth, height);
+    block.GetRect().detailsFrom = smallestDetailedBlock;
+    return block;
 }
 
 Image& Paint(Object& object, Color color, float radius) {

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -23,12 +24,18 @@ std::optional<Rect> Surroundings(const Object& object, const Rect& area) {
     return area.Grown(Vector2(reach));
 }
 
+/// Whether what lies below a rectangle is big enough to see, at that many pixels to a unit of its own space.
+bool ShowsDetails(const RectTransform* rect, const Rect& area, float pixelsPerUnit) {
+    return !rect || !(area.Size().y * pixelsPerUnit < rect->detailsFrom);
+}
+
 void DrawTree(const Object& object, DrawList& list, float opacity) {
     const auto* rect = object.Get<RectTransform>();
+    Rect area;
     if (rect) {
         opacity *= rect->opacity;
         list.SetTransform(object.GetTransform().DrawPose());
-        const Rect area = rect->LaidOutArea();
+        area = rect->LaidOutArea();
         const std::optional<Rect> surroundings = rect->clips ? area : Surroundings(object, area);
         if (opacity <= 0 || (surroundings && !list.IsVisible(*surroundings))) return;
         if (rect->clips) list.PushClip(area);
@@ -37,8 +44,10 @@ void DrawTree(const Object& object, DrawList& list, float opacity) {
             if (graphic && graphic->IsRunning()) graphic->Draw(list, area, opacity);
         }
     }
-    for (const auto& child : object.Children()) {
-        if (BelongsToCanvasAbove(*child)) DrawTree(*child, list, opacity);
+    if (ShowsDetails(rect, area, list.PixelsPerUnit())) {
+        for (const auto& child : object.Children()) {
+            if (BelongsToCanvasAbove(*child)) DrawTree(*child, list, opacity);
+        }
     }
     if (rect && rect->clips) list.PopClip();
 }
@@ -49,8 +58,10 @@ bool TakesPointer(const std::unique_ptr<Component>& component) {
     return graphic ? graphic->blocksPointer : dynamic_cast<const Widget*>(component.get()) != nullptr;
 }
 
-Object* HitTree(Object& object, Point2 point) {
+/// What is too small to see cannot be pressed either: the pointer finds the stand-in.
+Object* HitTree(Object& object, Point2 point, double pixelsPerUnit) {
     bool inside = false;
+    bool showsDetails = true;
     if (const auto* rect = object.Get<RectTransform>()) {
         const Pose& pose = object.GetTransform().WorldPose();
         if (pose.scale.x == 0 || pose.scale.y == 0) return nullptr;
@@ -59,10 +70,11 @@ Object* HitTree(Object& object, Point2 point) {
         inside = area.Contains(local);
         const std::optional<Rect> surroundings = rect->clips ? area : Surroundings(object, area);
         if (surroundings && !surroundings->Contains(local)) return nullptr;
+        showsDetails = ShowsDetails(rect, area, static_cast<float>(pixelsPerUnit * std::abs(pose.scale.y)));
     }
     const auto children = object.Children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Object* hit = BelongsToCanvasAbove(**child) ? HitTree(**child, point) : nullptr) return hit;
+    for (auto child = children.rbegin(); showsDetails && child != children.rend(); ++child) {
+        if (Object* hit = BelongsToCanvasAbove(**child) ? HitTree(**child, point, pixelsPerUnit) : nullptr) return hit;
     }
     return inside && std::ranges::any_of(object.Components(), TakesPointer) ? &object : nullptr;
 }
@@ -90,8 +102,9 @@ Vector2 Canvas::ScreenPositionOf(Point2 point) const {
 }
 
 Object* Canvas::HitTest(Vector2 screenPosition) const {
-    if (!IsOnScreen() && !Camera::Main(GetScene())) return nullptr;
-    return HitTree(GetObject(), PointAt(screenPosition));
+    const Camera* camera = IsOnScreen() ? nullptr : Camera::Main(GetScene());
+    if (!IsOnScreen() && !camera) return nullptr;
+    return HitTree(GetObject(), PointAt(screenPosition), camera ? camera->PixelsPerUnit() : 1);
 }
 
 void Canvas::Draw(DrawList& list) {

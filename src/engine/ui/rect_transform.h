@@ -51,6 +51,9 @@ class RectTransform : public Component {
 public:
     float opacity = 1;   ///< of all that is drawn here and below
     bool clips = false;  ///< hides whatever of that lies outside the rectangle
+    /// Pixels: while the rectangle stands less high than this on the screen, what lies below it is too small to see,
+    /// and its own graphics stand in for it. At 0 all of it is drawn however small.
+    float detailsFrom = 0;
 
     RectTransform& SetSize(Vector2 size) { return Set(askedSize, size); }
     RectTransform& SetWidth(float width) { return SetSize({width, askedSize.y}); }

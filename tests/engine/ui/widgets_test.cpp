@@ -319,6 +319,42 @@ TEST_F(Widgets, PanelsOutOfViewAreNeitherDrawnNorLaidOutAgain) {
     EXPECT_EQ(farCalls, 0);
 }
 
+TEST_F(Widgets, WhatIsTooSmallToSeeIsNeitherDrawnNorPressedAndItsParentStandsInForIt) {
+    struct Probe : Graphic {
+        int* calls;
+        explicit Probe(int& calls) : calls(&calls) {}
+        void Draw(DrawList&, const Rect&, float) const override { ++*calls; }
+    };
+    panel.Hidden();
+    auto& camera = driver.GetScene().AddObject("Camera").Add<Camera>();
+    Object& canvasObject = driver.GetScene().AddObject("Nodes");
+    const auto& canvas = canvasObject.Add<Canvas>();
+    const Ui row = Ui(canvasObject, 0.01f).AddColumn("Row").Size(100, 20);
+    row.GetRect().detailsFrom = 7;
+    int rowCalls = 0;
+    int detailCalls = 0;
+    row.GetObject().Add<Probe>(rowCalls);
+    Object& detail = row.GetObject().AddChild("Detail");
+    RectOf(detail).Stretch();
+    detail.Add<Probe>(detailCalls);
+    detail.Add<Button>();
+
+    struct Case {
+        float orthographicSize;
+        bool detailShown;  ///< the row is 0.2 high, and 720 pixels show twice the size
+    };
+    for (const Case test : {Case{5, true}, Case{10, true}, Case{11, false}, Case{15, false}}) {
+        SCOPED_TRACE(test.orthographicSize);
+        camera.orthographicSize = test.orthographicSize;
+        driver.RunFrames();
+        rowCalls = detailCalls = 0;
+        driver.Draw();
+        EXPECT_EQ(rowCalls, 1);
+        EXPECT_EQ(detailCalls, test.detailShown ? 1 : 0);
+        EXPECT_EQ(canvas.HitTest(camera.WorldToScreen({0, 0})), test.detailShown ? &detail : &row.GetObject());
+    }
+}
+
 TEST_F(Widgets, TheLayoutCheckFindsWhatIsWrong) {
     screen.AddButton(Verbatim("Far too long for its button")).Named("Long").Width(80).Pin(Spot::TopLeft);
     screen.AddButton(Verbatim("Over")).Pin(Spot::TopLeft);
