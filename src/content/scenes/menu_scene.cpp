@@ -22,7 +22,8 @@ constexpr float titleSize = 56;
 constexpr float mainButtonHeight = 48;
 constexpr float dialogButtonWidth = 160;
 constexpr float settingsWidth = 560;
-constexpr float playWidth = 1040;
+/// As wide as the narrowest screen allows.
+constexpr float playWidth = theme::screenRoom.x - 2 * theme::margin;
 constexpr float saveListHeight = 248;
 constexpr float iconWidth = 208;
 constexpr float iconHeight = 156;

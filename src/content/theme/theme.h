@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 
 /// The game's one look. Lengths are pixels at 720p.
 namespace vorlis::theme {
@@ -22,6 +23,11 @@ inline constexpr float margin = 2 * gap;
 inline constexpr float radius = 8;
 inline constexpr float controlHeight = 40;
 inline constexpr float barHeight = controlHeight + 2 * gap;
+
+/// The room every screen is laid out in: 4:3, the narrowest shape it meets. A screen 720 pixels high shows it at
+/// its own size whatever its width, so a control is never shorter than `controlHeight` there; a wider one has more
+/// room at the sides.
+inline constexpr Vector2 screenRoom{960, 720};
 
 inline constexpr float noteSize = 14;
 inline constexpr float textSize = 16;

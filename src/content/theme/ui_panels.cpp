@@ -26,7 +26,7 @@ SimpleTextsLocalizatorController& CaptionsOf(Scene& scene) {
 
 Ui Ui::OnScreen(Scene& scene, std::string name, int order, float unit) {
     Object& object = scene.AddObject(std::move(name));
-    object.Add<Canvas>(sorting_layers::screen, order).referenceSize *= unit;
+    object.Add<Canvas>(sorting_layers::screen, order).referenceSize = theme::screenRoom * unit;
     return Ui(object, unit);
 }
 

@@ -53,8 +53,27 @@ void AddPanels(const Ui& screen) {
     second.AddParagraph("Figures")->SetText("<align=left>Mass :<line-height=0>\n<align=right>60 kg");
 }
 
+float ScreenHeightOf(Object& object) {
+    const Rect area = RectOf(object).Area();
+    const Pose& pose = object.GetTransform().WorldPose();
+    return static_cast<float>(pose.ToWorld(area.max).y - pose.ToWorld(area.min).y);
+}
+
+TEST(Theme, AControlIsAsHighOnANarrowScreenAsOnAWideOne) {
+    for (const int width : {960, 1280, 1600}) {
+        Driver driver(DriverOptions{.screenSize = {width, 720}});
+        const Ui screen = Ui::OnScreen(driver.GetScene());
+        AddBars(screen);
+        AddPanels(screen);
+        driver.RunFrames();
+        for (const char* control : {"Menu", "Hull", "Family", "Name", "Sound"}) {
+            EXPECT_FLOAT_EQ(ScreenHeightOf(driver.Find(control)), theme::controlHeight) << control << ", " << width;
+        }
+    }
+}
+
 TEST(Theme, EveryControlFitsEveryShapeOfScreen) {
-    for (const Vector2Int size : {Vector2Int(1280, 720), {2400, 1080}, {1024, 768}}) {
+    for (const Vector2Int size : {Vector2Int(1280, 720), {2400, 1080}, {1024, 768}, {960, 720}}) {
         Driver driver(DriverOptions{.screenSize = size});
         driver.GetScene().AddObject("Camera").Add<Camera>().backgroundColor = theme::designerGround;
         const Ui screen = Ui::OnScreen(driver.GetScene());
