@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -134,6 +135,30 @@ TEST_F(MainMenu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
     ASSERT_TRUE(driver.RunUntil([&] { return driver.GetScene().Name() == "World"; }, 1));
     EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectAircraft, "Glider");
     EXPECT_EQ(GameCashDataInstance::Instance().freeWorldSelectMap, "Dunes");
+}
+
+/// How many of the things that a row lines up stand on a ground of plain colour.
+int FramesIn(const Object& row) {
+    return static_cast<int>(std::ranges::count_if(row.Children(), [](const auto& child) {
+        const auto* ground = child->template Get<Image>();
+        return child->IsActiveInScene() && ground && !ground->sprite && ground->color.a > 0;
+    }));
+}
+
+TEST_F(MainMenu, AVehicleShowsItsIconAndNameInOneFrameAndAMapItsDescriptionInAnother) {
+    AddSave(ApplicationPath::aircraftsFolder, "Glider");
+    AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
+    Restart();
+    driver.Click("Play");
+    driver.Click("Glider");
+    driver.Click("Dunes");
+    for (const char* side : {"Vehicles", "Maps"}) {
+        EXPECT_NE(driver.Find(fmt::format("{}/Icon", side)).Require<Image>().sprite, nullptr) << side;
+    }
+    EXPECT_EQ(driver.TextOf("Vehicles/Name"), "Glider");
+    EXPECT_EQ(FramesIn(driver.Find("Vehicles/Choice")), 1);
+    EXPECT_EQ(FramesIn(driver.Find("Maps/Choice")), 2);
+    EXPECT_THAT(driver.LayoutFaults(), IsEmpty());
 }
 
 TEST_F(MainMenu, AMapsDescriptionIsShownLetterForLetter) {
@@ -304,7 +329,8 @@ TEST_P(MenuOnScreen, NothingIsCutOffOrOverlapsInEitherLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuOnScreen,
-                         testing::Values(Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(1024, 768)));
+                         testing::Values(Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(960, 720),
+                                         Vector2Int(1024, 768)));
 
 }  // namespace
 }  // namespace vorlis

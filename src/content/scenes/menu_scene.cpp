@@ -59,7 +59,8 @@ void SaveRow(Object& object) {
     object.Child(1).Require<Text>().style.rich = false;
 }
 
-SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& heading) {
+/// A save that has a description shows it in a box of its own beside the icon; one without shows its name alone.
+SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& heading, bool described) {
     const Ui column = parent.AddColumn(std::move(name)).Grow();
     column.AddNote(heading);
     const Ui list = column.AddScroll("Saves").Height(saveListHeight);
@@ -68,7 +69,9 @@ SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& he
     const Ui frame(choice.AddBox("Frame", theme::sunken).Width(iconWidth).GetObject());
     Object& placeholder = frame.AddNote("MenuNotChosen").Pin(Spot::Centre).GetObject();
     Image* icon = frame.AddPicture("Icon").Fill(Insets::All(theme::gap));
-    const Ui details = choice.AddScroll("Details").Grow().Padding(Insets::All(theme::gap + theme::gap / 2));
+    const Insets room = Insets::All(theme::gap + theme::gap / 2);
+    const Ui details = described ? choice.AddScroll("Details").Grow().Padding(room)
+                                 : choice.AddColumn("Details").Grow().Padding(room).Justify(0.5f);
     Text* title = details.AddHeading(Verbatim("")).Named("Name");
     title->style.rich = false;
     title->style.wraps = true;
@@ -88,8 +91,8 @@ void ShowChoice(const SaveChooser& chooser, const std::string& chosen) {
 Ui AddPlayWindow(const Ui& screen, const Ui& mainPanel, SelectMapController& controller) {
     const Ui dialog = screen.AddDialog("MenuPlay", playWidth).Named("Play window").Spacing(theme::margin);
     const Ui halves = dialog.AddRow("Lists").Spacing(theme::margin);
-    const SaveChooser vehicles = AddSaveChooser(halves, "Vehicles", "MenuVehicle");
-    const SaveChooser maps = AddSaveChooser(halves, "Maps", "MenuMap");
+    const SaveChooser vehicles = AddSaveChooser(halves, "Vehicles", "MenuVehicle", false);
+    const SaveChooser maps = AddSaveChooser(halves, "Maps", "MenuMap", true);
     controller.audioButtonKey = theme::clickSound;
     controller.templateUiitem = SaveRow;
     controller.spawnItemsPerentAirplanes = vehicles.rows;
