@@ -112,6 +112,8 @@ void Stick(PartBuilder& part) {
     AddImage(face, "Base", "panel/stick_base");
     RectTransform& reach = RectOf(face.AddChild("Reach")).SetSize(Vector2(2 * travel));
     Image& knob = AddImage(reach.GetObject(), "Knob", "panel/stick_knob", steel);
+    // The knob lets through what lies under it, and the arrows lie over it, so that no push hides a word.
+    AddImage(face, "Marks", "panel/stick_marks");
     PaintHandle(part, knob);
     auto& node = part.Add<SimpleJoystickNode>();
     if (!part.InWorld()) return;

@@ -46,6 +46,9 @@ Joystick& AddStick(const Ui& card) {
     base.GetObject().Require<Image>().sprite = LoadSprite("panel/stick_base");
     const Placed<Image> knob = base.AddPicture("Knob").Size(diameter / 3, diameter / 3);
     knob->sprite = LoadSprite("panel/stick_knob");
+    const Placed<Image> marks = base.AddPicture("Marks").Fill();
+    marks->sprite = LoadSprite("panel/stick_marks");
+    marks->blocksPointer = false;
     joystick.handle = &knob.GetRect();
     return joystick;
 }

@@ -95,6 +95,30 @@ TEST(SimpleJoystickNode, FollowsThePointerAndSpringsBackUnlessToldNotTo) {
     }
 }
 
+TEST(SimpleJoystickNode, HidesNoneOfItsArrowsWhereverItIsPushed) {
+    constexpr float arrowTip = 0.94f;  ///< from the centre of the stick
+    NodeRig rig;
+    SimpleJoystickNodeData settings;
+    settings.sprung = false;
+    rig.Add("Stick", settings);
+    rig.Start();
+    const auto colourAt = [&](const Pixels& frame, Vector2 point) {
+        const Vector2Int pixel(OnScreen(rig, point));
+        return frame.At(pixel.x, frame.Height() - 1 - pixel.y);
+    };
+    const Pixels centred = rig.driver.Frame();
+    for (const Vector2 side : {Vector2(0, 1), Vector2(1, 0), Vector2(0, -1), Vector2(-1, 0)}) {
+        rig.driver.Press(OnScreen(rig));
+        rig.driver.MoveTo(OnScreen(rig, side * 2.0f));
+        rig.driver.Release();
+        const Pixel arrow = colourAt(centred, side * arrowTip);
+        const Pixel pushed = colourAt(rig.driver.Frame(), side * arrowTip);
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pushed[channel], arrow[channel], 16) << "pushed to " << side.x << ", " << side.y;
+        }
+    }
+}
+
 TEST(PanelControls, AnswerASecondFingerWhileTheFirstHoldsTheStick) {
     NodeRig rig({.android = true});
     const Node& stick = rig.Add("Stick", {4, 0});
