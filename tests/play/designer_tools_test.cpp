@@ -306,7 +306,8 @@ TEST_F(DesignerTools, AHiddenWindowKeepsItsSelectionAndItsView) {
 }
 
 TEST(DesignerLayout, NothingOverlapsOrIsCutOffOnAnyScreenInEitherLanguage) {
-    for (const Vector2Int& size : {Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(1024, 768)}) {
+    for (const Vector2Int& size :
+         {Vector2Int(1280, 720), Vector2Int(1600, 720), Vector2Int(960, 720), Vector2Int(1024, 768)}) {
         for (const char* language : {"English", "Russian"}) {
             SCOPED_TRACE(testing::Message() << size.x << " wide, in " << language);
             DesignerRig designer(DriverOptions{.screenSize = size}, "Menu");

@@ -24,15 +24,14 @@ DesignerFrame AddDesignerFrame(Scene& scene) {
     FonePlaneButton& background = AddBackgroundPlane(scene);
     background.timeLongPress = longPressSeconds;
 
+    // Each row keeps to what it holds, so that on a narrow screen none takes room that another needs. The tabs come
+    // before a window's own tools, which stand beside them while that window is shown.
     const Ui bar = Ui::OnScreen(scene, "Interface", topBarOrder).AddStrip("Top bar").Dock(Edge::Top);
-    const Ui left = bar.AddRow("Left").Grow();
-    AddMenuAndConsoleButtons(left, basics.consoleLog);
-    return {basics,
-            background,
-            left,
-            bar.AddRow("Tabs"),
-            bar.AddRow("Right").Grow().Justify(1),
-            Ui::OnScreen(scene, "Dialogs", dialogOrder)};
+    AddMenuAndConsoleButtons(bar.AddRow("Left"), basics.consoleLog);
+    const Ui tabs = bar.AddRow("Tabs");
+    const Ui windowTools = bar.AddRow("Window tools");
+    bar.AddSpacer();
+    return {basics, background, windowTools, tabs, bar.AddRow("Right"), Ui::OnScreen(scene, "Dialogs", dialogOrder)};
 }
 
 }  // namespace vorlis

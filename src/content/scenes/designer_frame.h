@@ -12,8 +12,8 @@ class DesignerSceneStep;
 struct DesignerFrame {
     SceneBasics basics;
     FonePlaneButton& background;
-    Ui windowTools;  ///< a row at the left of the top bar, where each window puts its Undo and Redo
-    Ui tabs;         ///< a row in the middle of the top bar
+    Ui windowTools;  ///< a row after the tabs, where each window puts its Undo and Redo
+    Ui tabs;         ///< a row after the Menu and Console buttons
     Ui fileTools;    ///< a row at the right of the top bar
     Ui dialogs;      ///< a screen in front of every window
 

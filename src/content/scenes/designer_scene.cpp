@@ -17,7 +17,6 @@
 namespace vorlis {
 namespace {
 
-constexpr float tabWidth = 104;
 constexpr Color nodeGround = Color::Hex(0x1f2c3b);
 
 /// At this size the whole of the standard screen lies between the spawn list and the selection's panels.
@@ -115,9 +114,9 @@ void BuildDesignerScene(Scene& scene) {
 
     SaveLoadBuildController& saver = AddSaving(frame, body, panel, nodes);
     AddNodeView(nodes, saver);
-    frame.tabs.AddTab("Designer_Body", &body.root).Width(tabWidth)->SetOn(true);
-    frame.tabs.AddTab("Designer_Panel", &panel.root).Width(tabWidth);
-    frame.tabs.AddTab("Designer_Nodes", &nodes.root).Width(tabWidth);
+    frame.tabs.AddTab("Designer_Body", &body.root)->SetOn(true);
+    frame.tabs.AddTab("Designer_Panel", &panel.root);
+    frame.tabs.AddTab("Designer_Nodes", &nodes.root);
     AddDrivers(frame, body, panel, nodes, saver);
 }
 

@@ -24,13 +24,13 @@ void LinkLine(Object& object) {
 }
 
 void AddControls(const NodeWindow& window) {
-    constexpr float hintWidth = 700;
     constexpr float nameWidth = 240;
     const Ui screen = Ui::OnScreen(window.root.GetScene(), "Node controls");
     screen.GetObject().SetParent(&window.root);
 
     const Ui bar = screen.AddBar("Node bar").Pin(Spot::BottomRight).Floating();
-    bar.AddNote("Nodes_Hint").Width(hintWidth);
+    // The hint takes what the others leave, and wraps on a narrow screen.
+    bar.AddNote("Nodes_Hint").Grow();
     BindRenameField(window.renamer, bar.AddField("Node name", "Nodes_NameHint").Width(nameWidth));
     bar.AddButton("Nodes_Disconnect", [&wiring = window.wiring] { wiring.TryDisConnect(); });
     bar.AddButton("Nodes_Cancel", [&wiring = window.wiring] { wiring.ClearSelect(); });

@@ -31,9 +31,11 @@ OldSceneFrame AddOldSceneFrame(Scene& scene) {
     auto& view = drivers.Add<OldEditorCameraController>();
 
     const Ui bar = Ui::OnScreen(scene, "Interface", topBarOrder).AddStrip("Top bar").Dock(Edge::Top);
-    AddMenuAndConsoleButtons(bar.AddRow("Left").Grow(), basics.consoleLog);
-
-    const OldSceneFrame frame{basics, view, bar.AddRow("Middle"), bar.AddRow("Right").Grow().Justify(1)};
+    // Each row keeps to what it holds, so that on a narrow screen none takes room that another needs.
+    AddMenuAndConsoleButtons(bar.AddRow("Left"), basics.consoleLog);
+    const Ui middle = bar.AddRow("Middle");
+    bar.AddSpacer();
+    const OldSceneFrame frame{basics, view, middle, bar.AddRow("Right")};
     const auto zooms = [&view, &size = basics.camera.orthographicSize](float step) {
         return [&view, &size, step] { view.Zoom(step * size); };
     };

@@ -27,7 +27,9 @@ namespace {
 constexpr float listShare = 1 / SpawnDetailEditorController::listWidthDivisor;
 /// The spawn list has a canvas of its own, on which its gap between rows is the theme's.
 constexpr float listUnit = SpawnDetailView::rowGap / theme::gap;
-constexpr float toolBarRoom = theme::barHeight + theme::gap;
+constexpr float toolRowRoom = theme::controlHeight + theme::gap;
+/// The tools along the bottom take one row where there is room for this much, and two elsewhere.
+constexpr float oneToolRowWidth = 1040;
 constexpr float hintHeight = 24;
 constexpr float hintGap = 4;
 constexpr float heldSizeRate = 0.3f;
@@ -42,6 +44,10 @@ Ui AddScreen(Object& root, std::string name, int order, float unit = 1) {
     const Ui screen = Ui::OnScreen(root.GetScene(), std::move(name), order, unit);
     screen.GetObject().SetParent(&root);
     return screen;
+}
+
+int ToolRows() {
+    return Ui::ScreenRoom().x * (1 - listShare) >= oneToolRowWidth ? 1 : 2;
 }
 
 UiToggle& AddSetting(const Ui& parent, const Caption& caption) {
@@ -182,7 +188,7 @@ void AddUndoButtons(const DesignerFrame& frame, const PartWindow& window, Window
     status.redoButton = row.AddButton("Designer_Redo", [history] { history->BackUpForward(); });
 }
 
-void AddStatus(const DesignerFrame& frame, const PartWindow& window, const Ui& selectionTools) {
+void AddStatus(const DesignerFrame& frame, const PartWindow& window, const Ui& selectionTools, float toolBarRoom) {
     auto& status = window.root.Add<WindowStatusView>(window.controllers);
     status.selectionPanel = &window.selectionPanel.GetObject();
     status.selectionTitle = window.selectionPanel.AddHeading(Verbatim("")).Named("Title");
@@ -217,6 +223,8 @@ PartWindow AddPartWindow(const DesignerFrame& frame, PartWindowKind kind) {
     view.ground = theme::designerGround;
 
     const Ui screen = AddScreen(root, "Controls", 0);
+    const int toolRows = ToolRows();
+    const float toolBarRoom = theme::barHeight + theme::gap + toolRowRoom * static_cast<float>(toolRows - 1);
     const Insets bars{.top = theme::barHeight, .bottom = toolBarRoom + hintHeight};
     const Ui stage = screen.AddGroup("Stage").Cover({listShare, 0}, {1, 1}, bars);
     const Ui corner = stage.AddColumn("Corner").Pin(Spot::TopLeft, Insets::All(theme::gap)).Align(0);
@@ -242,10 +250,11 @@ PartWindow AddPartWindow(const DesignerFrame& frame, PartWindowKind kind) {
     AddDragTools(window, AddSetting(viewTools, "Tool_Drag"));
     viewTools.AddButton("Tool_Recentre",
                         [&scene] { scene.Services().Get<DesignerCameraController>().SetZeroPositionCamera(); });
-    const Ui selectionTools = toolBar.AddRow("Selection tools");
-    AddTransformTools(window, selectionTools);
-    AddStackingTools(window, selectionTools);
-    AddStatus(frame, window, selectionTools);
+    const Ui selectionTools = toolBar.AddColumn("Selection tools");
+    const Ui transformRow = selectionTools.AddRow("Transform tools");
+    AddTransformTools(window, transformRow);
+    AddStackingTools(window, toolRows == 1 ? transformRow : selectionTools.AddRow("Stacking tools"));
+    AddStatus(frame, window, selectionTools, toolBarRoom);
     AddSelectionSwitches(window);
     AddWindowPanels(window);
     return window;

@@ -60,6 +60,8 @@ public:
 
     /// A new canvas that covers the screen.
     static Ui OnScreen(Scene& scene, std::string name = "Interface", int order = 0, float unit = 1);
+    /// How much room such a canvas has, in pixels of the theme: at least `theme::screenRoom`, more on a wider screen.
+    static Vector2 ScreenRoom();
 
     /// Where children go: the object itself, except for a scroll list or a dialog.
     Object& Content() const { return *inner; }

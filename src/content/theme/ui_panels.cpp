@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "content/theme/ui.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/text_localizators.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace vorlis {
@@ -28,6 +31,11 @@ Ui Ui::OnScreen(Scene& scene, std::string name, int order, float unit) {
     Object& object = scene.AddObject(std::move(name));
     object.Add<Canvas>(sorting_layers::screen, order).referenceSize = theme::screenRoom * unit;
     return Ui(object, unit);
+}
+
+Vector2 Ui::ScreenRoom() {
+    const Vector2 pixels(GetScreen().size);
+    return pixels / std::min(pixels.x / theme::screenRoom.x, pixels.y / theme::screenRoom.y);
 }
 
 Ui Ui::Spacing(float length) const {
