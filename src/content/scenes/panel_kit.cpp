@@ -21,12 +21,15 @@ private:
     std::function<bool()> condition;
 };
 
-/// Scrolls a panel into view when something in it unfolds.
+/// Scrolls a panel into view when something in it unfolds, or, if it is one that a button opens, when it opens.
 class RevealedWhenGrown : public Behaviour {
 public:
-    explicit RevealedWhenGrown(ScrollList& list) : list(list) {}
+    RevealedWhenGrown(ScrollList& list, bool whenShown) : list(list), whenShown(whenShown) {}
 
 private:
+    void OnEnable() override {
+        if (whenShown) lastHeight = 0;
+    }
     void OnDisable() override { lastHeight.reset(); }
 
     void OnFrame() override {
@@ -36,16 +39,31 @@ private:
     }
 
     ScrollList& list;
+    bool whenShown;
     std::optional<float> lastHeight;
 };
 
+/// The widest the stage's top left corner grows: the control-panel window's tools and legend, in Russian.
+constexpr float cornerWidth = 480;
+
+/// Whether the stage has room for the corner, the stack and a column beside the stack.
+bool HasRoomForFlyouts() {
+    return PartWindow::StageWidth() >= cornerWidth + 2 * PartWindow::stackWidth + 4 * theme::gap;
+}
+
+/// Beside the stack where there is room; on a narrow screen, the stack itself, so that what a panel opens comes
+/// below it.
+Ui AddFlyouts(const PartWindow& window) {
+    if (!HasRoomForFlyouts()) return window.stack;
+    const Ui flyouts = window.stage.AddScroll("Flyouts").Width(PartWindow::stackWidth).Padding({});
+    flyouts.Pin(Spot::TopRight, {theme::gap, theme::gap, PartWindow::stackWidth + 2 * theme::gap, theme::gap});
+    flyouts.GetObject().Require<Image>().color = Color::Clear();
+    return flyouts;
+}
+
 }  // namespace
 
-PanelKit::PanelKit(const PartWindow& window)
-    : PartWindow(window), flyouts(stage.AddScroll("Flyouts").Width(stackWidth).Padding({})) {
-    flyouts.Pin(Spot::TopRight, {theme::gap, theme::gap, stackWidth + 2 * theme::gap, theme::gap});
-    flyouts.GetObject().Require<Image>().color = Color::Clear();
-}
+PanelKit::PanelKit(const PartWindow& window) : PartWindow(window), flyouts(AddFlyouts(window)) {}
 
 void PanelKit::ShowWhile(Object& object, std::function<bool()> condition) const {
     object.SetActive(false);
@@ -58,7 +76,7 @@ void PanelKit::HideUnless(Object& object, std::function<bool()> condition) const
 
 Ui PanelKit::AddUnfoldingPanel(std::string name) const {
     const Ui panel = stack.AddPanel(std::move(name));
-    panel.GetObject().Add<RevealedWhenGrown>(stack.List());
+    panel.GetObject().Add<RevealedWhenGrown>(stack.List(), false);
     return panel;
 }
 
@@ -68,6 +86,7 @@ Ui PanelKit::AddSwitchedPanel(std::string name) const {
 
 Ui PanelKit::AddFlyout(const Caption& title) const {
     const Ui panel = flyouts.AddPanel(title.text + " flyout").Hidden();
+    panel.GetObject().Add<RevealedWhenGrown>(flyouts.List(), true);
     panel.AddHeading(title).Named("Title");
     return panel;
 }

@@ -16,7 +16,7 @@ struct PickerPanel {
 
 /// A designer window as its panels are put into it.
 struct PanelKit : PartWindow {
-    Ui flyouts;  ///< a column beside the stack, for what the stack's buttons open
+    Ui flyouts;  ///< a column beside the stack, for what the stack's buttons open; on a narrow screen, the stack
 
     explicit PanelKit(const PartWindow& window);
 

@@ -47,7 +47,11 @@ Ui AddScreen(Object& root, std::string name, int order, float unit = 1) {
 }
 
 int ToolRows() {
-    return Ui::ScreenRoom().x * (1 - listShare) >= oneToolRowWidth ? 1 : 2;
+    return PartWindow::StageWidth() >= oneToolRowWidth ? 1 : 2;
+}
+
+float ToolBarRoom() {
+    return theme::barHeight + theme::gap + toolRowRoom * static_cast<float>(ToolRows() - 1);
 }
 
 UiToggle& AddSetting(const Ui& parent, const Caption& caption) {
@@ -216,6 +220,14 @@ void AddStatus(const DesignerFrame& frame, const PartWindow& window, const Ui& s
 
 }  // namespace
 
+float PartWindow::StageWidth() {
+    return Ui::ScreenRoom().x * (1 - listShare);
+}
+
+float PartWindow::FootHeight() {
+    return ToolBarRoom() + hintGap + hintHeight;
+}
+
 PartWindow AddPartWindow(const DesignerFrame& frame, PartWindowKind kind) {
     Scene& scene = frame.background.GetScene();
     Object& root = scene.AddObject(NameOf(kind));
@@ -224,7 +236,7 @@ PartWindow AddPartWindow(const DesignerFrame& frame, PartWindowKind kind) {
 
     const Ui screen = AddScreen(root, "Controls", 0);
     const int toolRows = ToolRows();
-    const float toolBarRoom = theme::barHeight + theme::gap + toolRowRoom * static_cast<float>(toolRows - 1);
+    const float toolBarRoom = ToolBarRoom();
     const Insets bars{.top = theme::barHeight, .bottom = toolBarRoom + hintHeight};
     const Ui stage = screen.AddGroup("Stage").Cover({listShare, 0}, {1, 1}, bars);
     const Ui corner = stage.AddColumn("Corner").Pin(Spot::TopLeft, Insets::All(theme::gap)).Align(0);

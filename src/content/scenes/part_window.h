@@ -14,6 +14,11 @@ enum class PartWindowKind { Body, Panel, Map };
 struct PartWindow {
     static constexpr float stackWidth = 288;
 
+    /// How wide the stage is on this screen, in pixels of the theme.
+    static float StageWidth();
+    /// How high the tools along the bottom stand, with their hint over them.
+    static float FootHeight();
+
     PartWindowKind kind;
     Object& root;  ///< carries the controllers; shows and hides the parts and the window's interface together
     DesignerWindow& view;

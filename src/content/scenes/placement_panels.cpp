@@ -40,6 +40,8 @@ void AddAnchors(const PanelKit& kit, const Ui& row) {
 
 void AddWindowPartEditor(const PanelKit& kit, const Ui& column) {
     auto* editor = kit.controllers.changeWindowPartController = &kit.AddController<ChangeWindowPartController>();
+    // The picker first, so that it stands above the editor whose colour it chooses.
+    const PickerPanel colour = kit.AddPickerPanel("Panel_WindowColour", "Paint_Apply");
     const Ui panel = kit.AddFlyout("Panel_WindowPart");
     Object* window = editor->windowChangeWindowPartObj = &panel.GetObject();
     const auto flip = [window] { window->SetActive(!window->IsActive()); };
@@ -50,8 +52,6 @@ void AddWindowPartEditor(const PanelKit& kit, const Ui& column) {
     Button& swatch = panel.AddLabelled("Paint_Colour").AddSwatch("Window colour", Color::Black()).Grow();
     editor->colorPart = &swatch.GetObject().Require<Image>();
 
-    const PickerPanel colour = kit.AddPickerPanel("Panel_WindowColour", "Paint_Apply");
-    colour.panel.SetSiblingIndex(0);
     kit.HideUnless(colour.panel, [window] { return window->IsActive(); });
     swatch.clicked.Connect([colour] { colour.panel.SetActive(true); });
     editor->windowColorPicker = &colour.picker;

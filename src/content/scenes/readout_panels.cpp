@@ -13,8 +13,6 @@ namespace {
 constexpr float popupWidth = 320;
 /// From the middle of a row of the spawn list, this clears the list.
 constexpr float popupIndent = 104;
-/// Keeps the popup above the tools and their hint.
-constexpr float popupFloor = theme::barHeight + 5 * theme::gap;
 constexpr float massMarkerSize = 0.36f;
 constexpr float massWidth = 128;
 
@@ -22,7 +20,8 @@ constexpr float massWidth = 128;
 
 void AddPartPopup(const PanelKit& kit) {
     const Ui frame = kit.screen.AddRow("Part popup").Hidden();
-    frame.Padding({popupIndent, theme::barHeight + theme::gap, 0, popupFloor});
+    // Above the tools and their hint, however many rows they take.
+    frame.Padding({popupIndent, theme::barHeight + theme::gap, 0, PartWindow::FootHeight() + theme::gap / 2});
     frame.GetRect().Pin({0, 0});
     const Ui panel = frame.AddPanel("Panel").Width(popupWidth).Floating();
     panel.AddHeading(Verbatim("")).Named("Name");
