@@ -3,6 +3,7 @@
 
 #include "designers/panel/screen_size_line_controller.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "parts/base/window_part_data.h"
@@ -115,6 +116,42 @@ TEST_F(PanelToolsOnAPhone, TheFramesOutlineTheStandardScreenAndTheDevices) {
     designer.RunFrames();
     EXPECT_THAT(sidesOf(ScreenSizeLineController::referenceColor), ElementsAre(FloatEq(7.68f), FloatEq(-7.68f)));
     EXPECT_THAT(sidesOf(ScreenSizeLineController::deviceColor), ElementsAre(FloatEq(9.6f), FloatEq(-9.6f)));
+}
+
+class PanelView : public testing::TestWithParam<int> {
+protected:
+    /// The screen's pixels that a piece of interface spans.
+    Rect Span(std::string_view path) const {
+        Object& object = designer.Find(path);
+        RectTransform& rect = RectOf(object);
+        const Rect area = rect.Area();
+        const Pose& pose = rect.GetTransform().WorldPose();
+        const Canvas& canvas = *object.GetInParents<Canvas>();
+        const Vector2 corner = canvas.ScreenPositionOf(pose.ToWorld(area.min));
+        Rect span{corner, corner};
+        span.Enclose(canvas.ScreenPositionOf(pose.ToWorld(area.max)));
+        return span;
+    }
+
+    DesignerRig designer{{.screenSize = {GetParam(), 720}}};
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PanelView, testing::Values(960, 1280, 1600, 2400));
+
+TEST_P(PanelView, ShowsTheStandardScreenWholeBetweenTheListAndThePanels) {
+    designer.Click("Designer_Panel");
+    designer.Tap(designer.DragIn("Lamp", {0, 0}));
+    designer.RunFrames();
+    const Vector2 middle = designer.OnScreen({});
+    Rect frame{middle, middle};
+    for (const auto& line : designer.Find("Screen frames").Children()) {
+        if (line->Require<SpriteRenderer>().color == ScreenSizeLineController::referenceColor) {
+            frame.Enclose(designer.OnScreen(line->GetTransform().XY()));
+        }
+    }
+    EXPECT_GT(frame.min.x, Span("Panel window/Spawn list/Strip").max.x);
+    EXPECT_LT(frame.max.x, Span("Panel window/Controls/Stage/Stack").min.x);
+    EXPECT_TRUE(Span("Panel window/Controls/Stage").Contains(frame.Center()));
 }
 
 }  // namespace

@@ -19,9 +19,23 @@ namespace {
 
 constexpr Color nodeGround = Color::Hex(0x1f2c3b);
 
-/// At this size the whole of the standard screen lies between the spawn list and the selection's panels.
+/// On a screen of 16:9 or wider, at this size the whole of the standard screen lies between the spawn list and the
+/// selection's panels.
 constexpr float panelViewSize = 7;
-constexpr Point2 panelViewCentre{1.24, 0.66};
+/// How far below the middle of the screen the standard screen stands, in pixels of the theme.
+constexpr float panelViewDrop = 34;
+
+/// Shows the control-panel window's standard screen whole in the room that the spawn list and the selection's
+/// panels leave, smaller on a screen narrower than 16:9.
+void FrameStandardScreen(DesignerWindow& view) {
+    constexpr float usualRoom = theme::screenRoom.y * 16 / 9;
+    const auto across = [](Vector2 stretch) { return stretch.y - stretch.x; };
+    const float room = Ui::ScreenRoom().x;
+    const Vector2 stretch = PartWindow::FreeStretch(room);
+    view.viewSize = panelViewSize * std::max(1.0f, across(PartWindow::FreeStretch(usualRoom)) / across(stretch));
+    const float unitsPerPixel = 2 * view.viewSize / theme::screenRoom.y;
+    view.centre = Point2(Vector2(room / 2 - (stretch.x + stretch.y) / 2, panelViewDrop) * unitsPerPixel);
+}
 
 /// The size that shows as much across as `size` does at 16:9.
 float Widened(float size) {
@@ -107,8 +121,7 @@ void BuildDesignerScene(Scene& scene) {
     const NodeWindow nodes = BuildNodeWindow(scene.Root(), *body.controllers.spawnDetailEditorController,
                                              *panel.controllers.spawnDetailEditorController);
     body.view.viewSize = Widened(body.view.viewSize);
-    panel.view.viewSize = Widened(panelViewSize);
-    panel.view.centre = panelViewCentre;
+    FrameStandardScreen(panel.view);
     BindNodeName(body, nodes.bodyPanels);
     BindNodeName(panel, nodes.uiPanels);
 

@@ -224,6 +224,10 @@ float PartWindow::StageWidth() {
     return Ui::ScreenRoom().x * (1 - listShare);
 }
 
+Vector2 PartWindow::FreeStretch(float roomWidth) {
+    return {roomWidth * listShare + theme::gap, roomWidth - 2 * theme::gap - stackWidth};
+}
+
 float PartWindow::FootHeight() {
     return ToolBarRoom() + hintGap + hintHeight;
 }

@@ -16,6 +16,9 @@ struct PartWindow {
 
     /// How wide the stage is on this screen, in pixels of the theme.
     static float StageWidth();
+    /// Where the room that the spawn list and the stack leave begins and ends across a screen with room this wide,
+    /// from its left edge, in pixels of the theme.
+    static Vector2 FreeStretch(float roomWidth);
     /// How high the tools along the bottom stand, with their hint over them.
     static float FootHeight();
 
