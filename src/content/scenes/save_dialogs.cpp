@@ -7,7 +7,8 @@ namespace vorlis {
 namespace {
 
 constexpr float narrowDialog = 560;
-constexpr float wideDialog = 960;
+/// As wide as the narrowest screen allows.
+constexpr float wideDialog = theme::screenRoom.x - 2 * theme::margin;
 constexpr float listHeight = 344;
 constexpr float footerButtonWidth = 160;
 constexpr std::size_t longestName = 60;  ///< characters; with the time added it still fits a file name
