@@ -57,6 +57,8 @@ void AddSaving(const DesignerFrame& frame, const PartWindow& map, SkyEditControl
 
 void BuildMapDesignerScene(Scene& scene) {
     const DesignerFrame frame = AddDesignerFrame(scene);
+    // One window, so no tabs, and no room kept for them.
+    frame.tabs.Hidden();
     const PartWindow map = AddPartWindow(frame, PartWindowKind::Map);
     map.view.centre = firstViewCentre;
     map.view.viewSize = firstViewSize;
