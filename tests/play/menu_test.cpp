@@ -53,6 +53,15 @@ protected:
             saves.CreateSave(name, LoadTexture("icons/wing_large"), {}, "{}", TypeFolder::Custom, true, description));
     }
 
+    /// Opens the Play window with a vehicle "Glider" and a map "Dunes" among the saves, and picks the vehicle.
+    void PlayWithAGlider() {
+        AddSave(ApplicationPath::aircraftsFolder, "Glider");
+        AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
+        Restart();
+        driver.Click("Play");
+        driver.Click("Glider");
+    }
+
     /// What the console answers to a line.
     std::string Ask(std::string_view line) {
         const std::size_t before = ConsoleLog::History().size();
@@ -114,11 +123,7 @@ TEST_F(MainMenu, RussianRelabelsItAtOnceAndSurvivesARestart) {
 }
 
 TEST_F(MainMenu, StartNeedsAVehicleAndAMapAndTakesThemToTheWorld) {
-    AddSave(ApplicationPath::aircraftsFolder, "Glider");
-    AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
-    Restart();
-    driver.Click("Play");
-    driver.Click("Glider");
+    PlayWithAGlider();
     driver.Click("Start");
     EXPECT_THAT(ConsoleLog::History(), HasSubstr("The scene cannot be loaded because"));
     EXPECT_LT(driver.Find("MenuStart").Require<Image>().color.a, 1);
@@ -146,11 +151,7 @@ int FramesIn(const Object& row) {
 }
 
 TEST_F(MainMenu, AVehicleShowsItsIconAndNameInOneFrameAndAMapItsDescriptionInAnother) {
-    AddSave(ApplicationPath::aircraftsFolder, "Glider");
-    AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
-    Restart();
-    driver.Click("Play");
-    driver.Click("Glider");
+    PlayWithAGlider();
     driver.Click("Dunes");
     for (const char* side : {"Vehicles", "Maps"}) {
         EXPECT_NE(driver.Find(fmt::format("{}/Icon", side)).Require<Image>().sprite, nullptr) << side;
