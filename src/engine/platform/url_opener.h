@@ -19,6 +19,8 @@ public:
     void Open(const std::string& url, Failed failed);
     /// Never waits.
     void Poll();
+    /// Whether an opener started here has yet to answer.
+    bool IsWaiting() const { return !openings.empty(); }
 
 private:
     struct Opening {

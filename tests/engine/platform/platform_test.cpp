@@ -102,8 +102,7 @@ TEST(UrlOpener, HearsFromTheOpenerWhyAnAddressDidNotOpen) {
         std::vector<std::string> reasons;
         StartWithOnly("xdg-open", test.script,
                       [&] { opener.Open(address, [&](const std::string& reason) { reasons.push_back(reason); }); });
-        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        while (reasons.empty() && std::chrono::steady_clock::now() < settled) {
+        while (opener.IsWaiting()) {
             opener.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -112,7 +111,9 @@ TEST(UrlOpener, HearsFromTheOpenerWhyAnAddressDidNotOpen) {
         } else {
             EXPECT_THAT(reasons, testing::IsEmpty());
         }
-        if (test.script) EXPECT_EQ(ReadFile("asked"), address + "\n");
+        if (test.script) {
+            EXPECT_EQ(ReadFile("asked"), address + "\n");
+        }
     }
 }
 
