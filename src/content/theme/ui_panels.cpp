@@ -1,9 +1,6 @@
-#include <algorithm>
-
 #include "content/theme/ui.h"
 #include "core/localization/localization_manager.h"
 #include "core/localization/text_localizators.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
 
 namespace vorlis {
@@ -34,8 +31,7 @@ Ui Ui::OnScreen(Scene& scene, std::string name, int order, float unit) {
 }
 
 Vector2 Ui::ScreenRoom() {
-    const Vector2 pixels(GetScreen().size);
-    return pixels / std::min(pixels.x / theme::screenRoom.x, pixels.y / theme::screenRoom.y);
+    return Canvas::RoomOnScreen(theme::screenRoom);
 }
 
 Ui Ui::Spacing(float length) const {

@@ -123,11 +123,20 @@ void Canvas::OnDisable() {
     GetScene().System<EventSystem>().canvases.erase(this);
 }
 
+float Canvas::ScaleOnScreen(Vector2 referenceSize) {
+    const Vector2 pixels(GetScreen().size);
+    return std::min(pixels.x / referenceSize.x, pixels.y / referenceSize.y);
+}
+
+Vector2 Canvas::RoomOnScreen(Vector2 referenceSize) {
+    return Vector2(GetScreen().size) / ScaleOnScreen(referenceSize);
+}
+
 void Canvas::FitScreen() const {
     const Object* parent = GetObject().Parent();
     if (!IsOnScreen() || (parent && parent->GetInParents<Canvas>())) return;
     const Vector2 pixels(GetScreen().size);
-    const float scale = std::min(pixels.x / referenceSize.x, pixels.y / referenceSize.y);
+    const float scale = ScaleOnScreen(referenceSize);
     RectOf(*this).SetSize(pixels / scale);
 
     Transform& transform = GetTransform();

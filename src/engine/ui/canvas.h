@@ -20,6 +20,9 @@ public:
 
     explicit Canvas(std::string layerName = sorting_layers::standard, int order = 0);
 
+    /// The units that a canvas on the screen with that `referenceSize` has room for, on the screen as it is.
+    static Vector2 RoomOnScreen(Vector2 referenceSize);
+
     bool IsOnScreen() const { return sortingLayerName == sorting_layers::screen; }
     /// Takes the layer of another canvas, and an order that many steps in front of it.
     void StandOver(const Canvas& other, int steps);
@@ -40,6 +43,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Screen pixels to a unit of such a canvas.
+    static float ScaleOnScreen(Vector2 referenceSize);
     void FitScreen() const;
 };
 
