@@ -1,5 +1,7 @@
+#include <functional>
 #include <limits>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -319,6 +321,73 @@ TEST(DesignerNodes, LinksMovedOntoOtherPartsPassTheRulesOfANewLinkInTheirOrder) 
                                   HasSubstr("inputNodeOrder: [yellow:3]"))));
     designer.SaveAs("Replaced");
     EXPECT_THAT(linked("Replaced"), ElementsAre(std::pair{2, TypeNode::Generator}));
+}
+
+// A link between the body and the control panel is judged once both of its ends have panels again. Until then its
+// other end may be a part that the other window has yet to show, and such a link is not dropped for that.
+TEST(DesignerNodes, LinksThatFitOutliveChangesInBothWindowsInAnyOrder) {
+    using Step = std::function<void(DesignerRig&)>;
+    const auto load = [](const char* mode) {
+        return Step{[mode](DesignerRig& designer) { designer.Load("Trainer", mode); }};
+    };
+    const Step showNodes = [](DesignerRig& designer) { designer.Click("Designer_Nodes"); };
+    // Picking a part shows its node's name, for which the control panel's node panels are brought up to date alone.
+    const Step pickOnThePanel = [](DesignerRig& designer) {
+        designer.Click("Designer_Panel");
+        designer.Tap(designer.Roster().GetDetailByOrder(31));
+    };
+    // A wheel (body 1) and the brake switch (panel 31) are linked.
+    const auto deleteAndUndo = [](const char* window, int id) {
+        return Step{[window, id](DesignerRig& designer) {
+            designer.Click(window);
+            designer.Tap(designer.Roster().GetDetailByOrder(id));
+            EXPECT_THAT(designer.SelectedIds(), ElementsAre(id)) << window;
+            designer.Click("Tool_Delete");
+            designer.Click("Designer_Undo");
+        }};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Step replaceBody = load("Saving_ReplaceBody");
+    const Step replacePanel = load("Saving_ReplacePanel");
+    const std::vector<Case> cases{
+        {"Replace the body", {replaceBody}},
+        {"Replace the panel", {replacePanel}},
+        {"Replace the body, then the panel", {replaceBody, replacePanel}},
+        {"Replace the panel, then the body", {replacePanel, replaceBody}},
+        {"Replace the body, show the nodes, replace the panel", {replaceBody, showNodes, replacePanel}},
+        {"Replace both, then pick a part on the panel", {replaceBody, replacePanel, pickOnThePanel}},
+        {"Undo a deletion in each window", {deleteAndUndo("Designer_Body", 1), deleteAndUndo("Designer_Panel", 31)}},
+        {"Replace the body and undo a deletion on the panel", {replaceBody, deleteAndUndo("Designer_Panel", 31)}},
+        {"Replace both, then insert everything", {replaceBody, replacePanel, load("Saving_InsertAll")}},
+    };
+    // "Ui 4:0 > Body 5:2" for each link, in the order they were made.
+    const auto addresses = [](std::string_view save) {
+        std::vector<std::string> links;
+        const auto build = DesignerRig::StoredBuild(save);
+        for (const ConnectNodeItemsData& link : build->Connections) {
+            links.push_back(fmt::format("{} {}:{} > {} {}:{}", EnumName(link.outputTypeWindow), link.outputNodeOrder,
+                                        link.outputPortId, EnumName(link.inputTypeWindow), link.inputNodeOrder,
+                                        link.inputPortId));
+        }
+        return links;
+    };
+
+    DesignerRig designer;
+    designer.Load("Trainer");
+    designer.SaveAs("Opened");
+    const auto opened = addresses("Opened");
+    ASSERT_THAT(opened, SizeIs(39));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        designer.Load("Trainer");
+        for (const Step& step : each.steps) step(designer);
+        designer.SaveAs(each.name);
+        EXPECT_THAT(designer.TakeErrors(), IsEmpty());
+        EXPECT_EQ(addresses(each.name), opened);
+    }
 }
 
 TEST(DesignerScale, TwoThousandPartsLoadMoveAsOneAndSave) {

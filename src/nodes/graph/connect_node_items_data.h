@@ -33,6 +33,9 @@ struct ConnectNodeItemsData {
     int inputNodeOrder = 0;
     int inputPortId = 0;
     Ref<Button> inputPortButton{};  ///< in the designer; not stored
+    /// In the designer: an end of it has come to another part, and the link is judged again once both ends show
+    /// their panels. Not stored.
+    bool refitDue = false;
 
     PortAddress OutputAddress() const { return {outputTypeWindow, outputNodeOrder, outputPortId}; }
     PortAddress InputAddress() const { return {inputTypeWindow, inputNodeOrder, inputPortId}; }

@@ -62,6 +62,7 @@ public:
     int NodeOrder() const { return nodeOrder; }
     /// In the order of their ids.
     const std::vector<Port*>& Ports(TypePortNodeDirection direction) const;
+    bool HasPanel() const { return static_cast<bool>(form); }
     /// Null for an id that the type lacks, and without a panel.
     Button* GetButtonByData(int portid, TypePortNodeDirection direction) const;
 

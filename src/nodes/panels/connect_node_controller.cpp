@@ -99,10 +99,13 @@ void ConnectNodeController::RefitConnections(TypeWindow window, const std::unord
     const auto concerned = [&](const PortAddress& end) {
         return end.window == window && nodeOrders.contains(end.nodeOrder);
     };
+    for (ConnectNodeItemsData& link : connectNodeItemsData) {
+        if (concerned(link.OutputAddress()) || concerned(link.InputAddress())) link.refitDue = true;
+    }
     std::vector<ConnectNodeItemsData> kept;
-    for (const ConnectNodeItemsData& link : connectNodeItemsData) {
-        if (!concerned(link.OutputAddress()) && !concerned(link.InputAddress())) {
-            kept.push_back(link);
+    for (ConnectNodeItemsData& link : connectNodeItemsData) {
+        if (!link.refitDue || AwaitsPanel(link)) {
+            kept.push_back(std::move(link));
         } else if (std::optional<ConnectNodeItemsData> refitted = Refit(link, kept)) {
             kept.push_back(*std::move(refitted));
         } else {
@@ -146,11 +149,20 @@ std::optional<ConnectNodeItem> ConnectNodeController::PickAt(const PortAddress& 
                            address.nodeOrder, address.portId, button};
 }
 
+bool ConnectNodeController::AwaitsPanel(const ConnectNodeItemsData& link) const {
+    return std::ranges::any_of(std::array{link.OutputAddress(), link.InputAddress()}, [this](const PortAddress& end) {
+        const Ref<Node> node = PartAt(end).node;
+        return node && !node->HasPanel();
+    });
+}
+
 /// The link made again between the parts that now have its ids, as the player would make it after `kept`.
 std::optional<ConnectNodeItemsData> ConnectNodeController::Refit(const ConnectNodeItemsData& link,
                                                                  std::span<const ConnectNodeItemsData> kept) const {
     if (!PartAt(link.OutputAddress()) || !PartAt(link.InputAddress())) {
+        // A part that comes back under its id brings it up again.
         ConnectNodeItemsData waiting = link;
+        waiting.refitDue = false;
         waiting.outputPortButton = FindButton(link.OutputAddress(), Output);
         waiting.inputPortButton = FindButton(link.InputAddress(), Input);
         return waiting;
