@@ -390,6 +390,41 @@ TEST(DesignerNodes, LinksThatFitOutliveChangesInBothWindowsInAnyOrder) {
     }
 }
 
+// A file may hold two links into one input. Once both are moved, the earlier is judged first, even while it waits for
+// the control panel's panels and the later one could be judged at once; so its fall leaves the later one free.
+TEST(DesignerNodes, MovedLinksAreJudgedInTheOrderTheyWereMadeWhicheverWindowComesUpFirst) {
+    const auto plan = [](const char* panelPart, bool fromThePanel) {
+        BuildPlan plan;
+        PlannedPart& pump = plan.Body("FuelPump");
+        const PlannedPart& constant = plan.Body("Constant", {1, 0});
+        const PlannedPart& onThePanel = plan.Panel(panelPart);
+        plan.Wire(fromThePanel ? onThePanel : constant, "Value", pump, "Active");
+        return plan.Build();
+    };
+    for (const bool panelFirst : {false, true}) {
+        SCOPED_TRACE(panelFirst ? "the panel's panels first" : "the body's panels first");
+        DesignerRig designer;
+        AircraftBuildData twoIntoOne = plan("Switch", true);
+        twoIntoOne.Connections.push_back(plan("Switch", false).Connections.front());
+        WorldRig::SaveBuild("Two into one", twoIntoOne);
+        WorldRig::SaveBuild("A lamp on the panel", plan("Lamp", false));
+
+        designer.Load("Two into one");
+        designer.Load("A lamp on the panel", "Saving_ReplacePanel");
+        designer.Load("Two into one", "Saving_ReplaceBody");
+        if (panelFirst) {
+            designer.Click("Designer_Panel");
+            designer.Tap(designer.Parts().front());
+        }
+        designer.SaveAs("Result");
+        EXPECT_THAT(designer.TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("could not be kept"), HasSubstr("outputTypeWindow: [yellow:Ui]"))));
+        const auto result = DesignerRig::StoredBuild("Result");
+        ASSERT_THAT(result->Connections, SizeIs(1));
+        EXPECT_EQ(result->Connections.front().outputNodeOrder, 2);
+    }
+}
+
 TEST(DesignerScale, TwoThousandPartsLoadMoveAsOneAndSave) {
     constexpr int columns = 50;
     constexpr int count = 2000;

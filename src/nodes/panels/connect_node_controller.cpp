@@ -102,9 +102,12 @@ void ConnectNodeController::RefitConnections(TypeWindow window, const std::unord
     for (ConnectNodeItemsData& link : connectNodeItemsData) {
         if (concerned(link.OutputAddress()) || concerned(link.InputAddress())) link.refitDue = true;
     }
+    // A link is judged after all that were made before it, so the order in which the windows come up does not matter.
+    bool judging = true;
     std::vector<ConnectNodeItemsData> kept;
     for (ConnectNodeItemsData& link : connectNodeItemsData) {
-        if (!link.refitDue || AwaitsPanel(link)) {
+        if (link.refitDue && judging && AwaitsPanel(link)) judging = false;
+        if (!link.refitDue || !judging) {
             kept.push_back(std::move(link));
         } else if (std::optional<ConnectNodeItemsData> refitted = Refit(link, kept)) {
             kept.push_back(*std::move(refitted));

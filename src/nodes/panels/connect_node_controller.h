@@ -30,10 +30,10 @@ public:
 
     /// Drops the links to parts that are gone. Until then they are kept, so that a deletion can be undone.
     void RemoveConnectionsForDestroyedNodes();
-    /// Moves links over to the parts that now have these ids. Each is judged once both of its ends show their panels,
-    /// which for a link into the other window may be only when that window's panels are brought up to date too. Then,
-    /// in the order the links were made, it must pass what a link made by hand passes; one that does not is reported
-    /// and dropped. A link to an id that no part has loses its line and waits.
+    /// Moves links over to the parts that now have these ids. They are judged in the order they were made, once both
+    /// ends of each show their panels, which for a link into the other window may be only when that window's panels
+    /// are brought up to date too. Each must pass what a link made by hand passes; one that does not is reported and
+    /// dropped. A link to an id that no part has loses its line and waits.
     void RefitConnections(TypeWindow window, const std::unordered_set<int>& nodeOrders);
 
     const std::vector<ConnectNodeItemsData>& GetConnectNodeItemsData() const { return connectNodeItemsData; }
