@@ -162,6 +162,18 @@ TEST_F(MainMenu, AVehicleShowsItsIconAndNameInOneFrameAndAMapItsDescriptionInAno
     EXPECT_THAT(driver.LayoutFaults(), IsEmpty());
 }
 
+TEST_F(MainMenu, NothingIsDescribedBesideAnIconFrameUntilItsSaveIsChosen) {
+    AddSave(ApplicationPath::aircraftsFolder, "Glider");
+    AddSave(ApplicationPath::mapsFolder, "Dunes", "Sand as far as you can see.");
+    Restart();
+    driver.Click("Play");
+    for (const char* side : {"Vehicles", "Maps"}) EXPECT_EQ(FramesIn(driver.Find(fmt::format("{}/Choice", side))), 1);
+    driver.Click("Glider");
+    EXPECT_EQ(FramesIn(driver.Find("Maps/Choice")), 1) << "a vehicle is no map";
+    driver.Click("Dunes");
+    EXPECT_EQ(FramesIn(driver.Find("Maps/Choice")), 2);
+}
+
 TEST_F(MainMenu, AMapsDescriptionIsShownLetterForLetter) {
     const std::string description = "Sand <color=red>hot</color> by day";
     AddSave(ApplicationPath::mapsFolder, "Dunes", description);

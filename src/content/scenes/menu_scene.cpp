@@ -60,6 +60,7 @@ void SaveRow(Object& object) {
 }
 
 /// A save that has a description shows it in a box of its own beside the icon; one without shows its name alone.
+/// Neither shows anything there until a save is chosen.
 SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& heading, bool described) {
     const Ui column = parent.AddColumn(std::move(name)).Grow();
     column.AddNote(heading);
@@ -72,6 +73,7 @@ SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& he
     const Insets room = Insets::All(theme::gap + theme::gap / 2);
     const Ui details = described ? choice.AddScroll("Details").Grow().Padding(room)
                                  : choice.AddColumn("Details").Grow().Padding(room).Justify(0.5f);
+    details.Hidden();
     Text* title = details.AddHeading(Verbatim("")).Named("Name");
     title->style.rich = false;
     title->style.wraps = true;
@@ -80,6 +82,7 @@ SaveChooser AddSaveChooser(const Ui& parent, std::string name, const Caption& he
 
 void ShowChoice(const SaveChooser& chooser, const std::string& chosen) {
     chooser.placeholder->SetActive(chosen.empty());
+    chooser.details.GetObject().SetActive(!chosen.empty());
     for (const auto& row : chooser.rows->Children()) {
         auto& label = row->Child(1).Require<Text>();
         const bool lit = label.GetText() == chosen;
