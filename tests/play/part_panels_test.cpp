@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,7 +12,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/color_picker.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "support/designer_rig.h"
 
 namespace vorlis {
@@ -140,6 +146,50 @@ TEST_F(PartPanels, AColourReachesThePartsThatHaveEnoughLayers) {
     designer.Click("Paint/Paint_Colour");
     PickColour("FF0000");
     EXPECT_EQ(As<IChangeColor>(picture).GetColor(0), Color::Red());
+}
+
+/// The colours of a button's ground and of its word.
+std::pair<Color, Color> LookOf(const Object& button) {
+    return {button.Require<Image>().color, button.GetInChildren<Text>()->color};
+}
+
+// Lit as Fit texture is while the picker it opens is shown, and unlit once the picker is closed, whatever closed it.
+TEST_F(PartPanels, TheColourButtonShowsWhetherThePickerIsOpen) {
+    const DetailItemInEditor plate = Select("Plate", {-3, 0});
+    const auto colour = [&] { return LookOf(designer.Find("Paint/Paint_Colour")); };
+    const auto picker = [&] { return designer.Find("Paint_LayerColour flyout").IsActive(); };
+    const std::pair unlit = LookOf(designer.Find("Paint/Paint_Deep"));
+    designer.Click("Paint/Paint_Deep");
+    const std::pair lit = LookOf(designer.Find("Paint/Paint_Deep"));
+    designer.Click("Paint/Paint_Deep");
+    ASSERT_NE(lit, unlit);
+    EXPECT_EQ(colour(), unlit);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> closings{
+        {"Apply", [&] { designer.Click("Paint_LayerColour flyout/Paint_Apply"); }},
+        {"an empty selection", [&] { Deselect(); }},
+        {"Delete", [&] { designer.Click("Tool_Delete"); }},
+    };
+    float x = -1;
+    for (const auto& [closing, close] : closings) {
+        SCOPED_TRACE(closing);
+        designer.Click("Paint/Paint_Colour");
+        EXPECT_TRUE(picker());
+        EXPECT_EQ(colour(), lit);
+        close();
+        if (designer.SelectedIds().empty()) Select("Plate", {x += 2, 0});
+        EXPECT_FALSE(picker());
+        EXPECT_EQ(colour(), unlit);
+    }
+
+    // A colour-only part's layer opens the picker as the button does.
+    Deselect();
+    Select("Canopy", {-3, 2});
+    designer.Click("Paint/Item 0");
+    EXPECT_TRUE(picker());
+    EXPECT_EQ(colour(), lit);
+    designer.Tap(plate);
+    EXPECT_EQ(colour(), lit) << "the picker stays open while the selection changes";
 }
 
 TEST_F(PartPanels, ChoosingAFamilyListsItsTexturesInPlaceOfTheLayers) {

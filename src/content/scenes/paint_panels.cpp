@@ -100,7 +100,7 @@ void AddPaintPanel(const PanelKit& kit) {
     paint->buttonCloseColor = {&colour.close};
     colour.close.clicked.Connect(ShowTruePaint(kit));
     const Ui buttons = panel.AddRow("Buttons");
-    paint->buttonOpenColor = buttons.AddButton("Paint_Colour", [colour] { colour.panel.SetActive(true); }).Grow();
+    paint->buttonOpenColor = buttons.AddOpener("Paint_Colour", colour.panel).Grow();
     if (kit.kind != PartWindowKind::Map) AddDeepEdit(kit, buttons);
 }
 

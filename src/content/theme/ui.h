@@ -119,6 +119,8 @@ public:
     Placed<Button> AddButton(const Caption& caption, Action action = {}, Emphasis emphasis = Emphasis::Normal) const;
     /// A button whose `Image` shows a colour.
     Placed<Button> AddSwatch(std::string name, Color color) const;
+    /// A button that shows `opened`, and is lit as a latch while it is shown, whatever hides it.
+    Placed<Button> AddOpener(const Caption& caption, Object& opened) const;
     /// A button that stays lit until it is clicked again.
     Placed<Toggle> AddLatch(const Caption& caption) const;
     /// A latch that puts out the other tabs of its parent, and shows `page`, if any, while it is lit.

@@ -1,6 +1,7 @@
 #include "content/theme/ui.h"
 #include "core/audio/simple_audio_manager.h"
 #include "core/widgets/color_picker_copy_past.h"
+#include "core/widgets/lit_while.h"
 #include "core/widgets/smart_slider.h"
 
 namespace vorlis {
@@ -32,12 +33,12 @@ void Outline(Image& image, Color color, float width) {
     image.borderWidth = width;
 }
 
-/// Lights a toggle's ground in the accent colour while it is on.
-void LightUp(Toggle& toggle, Text& label, Color unlit) {
-    toggle.SetLook([&ground = toggle.GetObject().Require<Image>(), &label, unlit](bool on) {
-        ground.color = on ? theme::accent : unlit;
-        label.color = on ? theme::panel : theme::text;
-    });
+/// A latch is lit in the accent colour; unlit, it looks like any other button.
+constexpr LatchLook latchLook{theme::accent, theme::panel, theme::raised, theme::text};
+
+/// Lights a toggle as a latch while it is on.
+void LightUp(Toggle& toggle) {
+    toggle.SetLook([&object = toggle.GetObject()](bool on) { latchLook.Show(object, on); });
     toggle.clicked.Connect(PlayClick);
 }
 
@@ -79,11 +80,17 @@ Placed<Button> Ui::AddSwatch(std::string name, Color color) const {
     return Wrap(button);
 }
 
+Placed<Button> Ui::AddOpener(const Caption& caption, Object& opened) const {
+    const Placed<Button> button = AddButton(caption, [&opened] { opened.SetActive(true); });
+    button.GetObject().Add<LitWhile>(latchLook, [&opened] { return opened.IsActive(); });
+    return button;
+}
+
 Placed<Toggle> Ui::AddLatch(const Caption& caption) const {
     const Ui latch = Child(caption.text);
-    Text& label = latch.DressButton(caption, theme::raised, theme::text);
+    latch.DressButton(caption, latchLook.unlit, latchLook.unlitInk);
     auto& toggle = latch.inner->Add<Toggle>();
-    LightUp(toggle, label, theme::raised);
+    LightUp(toggle);
     return Wrap(toggle);
 }
 
@@ -285,7 +292,8 @@ Slider& Ui::AddRampSlider(std::string name, ColorRamp*& ramp) const {
 void Ui::AsOption() const {
     Height(theme::controlHeight).Paint(theme::raised, theme::radius);
     LineUp(Direction::Horizontal, 0, Insets::Sides(theme::gap, 0));
-    LightUp(inner->Add<Toggle>(), AddReadout("Label").Grow(), theme::raised);
+    AddReadout("Label").Grow();
+    LightUp(inner->Add<Toggle>());
 }
 
 }  // namespace vorlis
