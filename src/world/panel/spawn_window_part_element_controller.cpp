@@ -1,5 +1,8 @@
 #include "world/panel/spawn_window_part_element_controller.h"
 
+#include <algorithm>
+
+#include "core/widgets/lit_while.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -15,6 +18,10 @@ bool IsLight(Color color) {
     return glm::dot(luminanceWeights, {color.r, color.g, color.b}) > lightFrom;
 }
 
+bool AnyShown(std::span<const Ref<Object>> details) {
+    return std::ranges::any_of(details, [](const Ref<Object>& detail) { return detail && detail->IsActive(); });
+}
+
 }  // namespace
 
 void SpawnWindowPartElementsButtonsView::DestroyAllButtons() {
@@ -27,10 +34,13 @@ void SpawnWindowPartElementsButtonsView::SpawnButtonElement(const WindowPartElem
                                                             std::function<void()> action) {
     Object& button = perentSpawnButtons.AddChild(windowPartElement.Name, buttonTemplate);
     button.Require<Button>().clicked.Connect(std::move(action));
-    button.Require<Image>().color = windowPartElement.Color;
     auto& label = button.Child(0).Require<Text>();
     label.SetText(windowPartElement.Name);
-    if (IsLight(windowPartElement.Color)) label.color = Color::Black();
+    // Lit in the group's colour while the group is shown, like a latch; the template's own colours are the unlit look.
+    const Color lit = windowPartElement.Color;
+    const Color ink = label.color;
+    const LatchLook look{lit, IsLight(lit) ? Color::Black() : ink, button.Require<Image>().color, ink};
+    button.Add<LitWhile>(look, [details = windowPartElement.detailsObjs] { return AnyShown(details); });
     objButtons.emplace_back(button);
 }
 

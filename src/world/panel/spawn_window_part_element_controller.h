@@ -27,10 +27,11 @@ private:
     Object& perentSpawnButtons;
 };
 
-/// Gives each window part of the selected build a button that shows and hides it.
+/// Gives each window part of the selected build a button that shows and hides it, and is lit while it is shown.
 class SpawnWindowPartElementController : public Component {
 public:
-    ObjectTemplate buttonTemplate;  ///< a `Button` with an `Image`, whose first child is its label
+    /// A `Button` with an `Image`, whose first child is its label. Its own colours show that its group is hidden.
+    ObjectTemplate buttonTemplate;
     Object* perentSpawnButtons = nullptr;
 
     void Init() { spawnWindowPartElementsButtonsView.emplace(buttonTemplate, *perentSpawnButtons); }

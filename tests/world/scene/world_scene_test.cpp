@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/theme/theme.h"
 #include "core/console/console_log.h"
 #include "core/records/json_data_serializer.h"
 #include "engine/physics/collider.h"
@@ -10,12 +12,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "nodes/controls/toggle_switch_node.h"
 #include "nodes/logic/logical_value_node.h"
 #include "support/disk.h"
 #include "support/node_rig.h"
 #include "support/world_rig.h"
+#include "world/panel/window_part_element.h"
 #include "world/spawn/spawn_build_controller.h"
 
 namespace vorlis {
@@ -31,6 +35,10 @@ PlannedPart& AddCart(BuildPlan& plan) {
     plan.Body("GearFixed", {1.5f, -1.2f});
     return plan.Plate({{-2, -0.5}, {2, -0.5}, {2, 0.5}, {-2, 0.5}}, Color::Red());
 }
+
+constexpr Color engineColour = Color::Hex(0xb8452f);
+/// Light enough to be written on in black.
+constexpr Color helpColour = Color::Hex(0xffb020);
 
 int TimesInConsole(std::string_view text) {
     const std::string& history = ConsoleLog::History();
@@ -155,6 +163,53 @@ TEST(WorldScene, WindowPartButtonsShowAndHideTheirOwnGroups) {
     world.Builds().SelectBuild(world.Vehicle().name);
     world.RunFrames();
     EXPECT_EQ(world.Find("Window parts").Children().size(), 3U);
+}
+
+/// Whether a window part's button is lit as a latch in its group's colour, with a word that can be read on it.
+bool IsLit(const Object& button, Color group) {
+    const Color ink = button.GetInChildren<Text>()->color;
+    if (button.Require<Image>().color == theme::raised && ink == theme::text) return false;
+    EXPECT_EQ(button.Require<Image>().color, group) << button.name;
+    EXPECT_EQ(ink, group == helpColour ? Color::Black() : theme::text) << button.name;
+    return true;
+}
+
+// However a group was hidden, its button is unlit from then on, and the buttons of a build chosen again show how it
+// was left.
+TEST(WorldScene, AWindowPartsButtonIsLitWhileItsGroupIsShown) {
+    WorldRig world;
+    BuildPlan plan;
+    AddCart(plan);
+    const PlannedPart& engine = plan.Panel("Arrow").InWindowPart("Engine", engineColour);
+    const PlannedPart& help = plan.Panel("Arrow").InWindowPart("Help", helpColour);
+    world.EnterWorld(plan);
+    const GameAirplaneBuild& first = world.Vehicle();
+    const auto lit = [&](const std::string& group) {
+        const std::vector<WindowPartElement>& groups = world.Vehicle().windowPartElements;
+        return IsLit(world.Find("Window parts/" + group),
+                     std::ranges::find(groups, group, &WindowPartElement::Name)->Color);
+    };
+    EXPECT_TRUE(lit("Engine"));
+    EXPECT_TRUE(lit("Help"));
+
+    world.Click("Window parts/Engine");
+    EXPECT_FALSE(world.Spawned(engine).IsActive());
+    EXPECT_FALSE(lit("Engine"));
+    EXPECT_TRUE(lit("Help"));
+    world.Click("Window parts/Engine");
+    EXPECT_TRUE(lit("Engine"));
+
+    world.Click("Window parts/Help");
+    EXPECT_FALSE(world.Spawned(help).IsActive());
+    world.Command("spawn build Vehicle");
+    ASSERT_NE(&world.Vehicle(), &first);
+    EXPECT_TRUE(lit("Help")) << "the new build's card is shown";
+    world.Command("switch build " + first.name);
+    EXPECT_FALSE(lit("Help"));
+    EXPECT_TRUE(lit("Engine"));
+    world.Click("Window parts/Help");
+    EXPECT_TRUE(world.Spawned(help).IsActive());
+    EXPECT_TRUE(lit("Help"));
 }
 
 TEST(WorldScene, TheButtonOfAnUnnamedGroupSaysWhatItDoes) {
