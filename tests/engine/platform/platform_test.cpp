@@ -1,11 +1,19 @@
 #include <chrono>
+#include <csignal>
+#include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
+#include "engine/platform/child_process.h"
 #include "engine/platform/file_dialog.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
@@ -114,6 +122,102 @@ TEST(UrlOpener, HearsFromTheOpenerWhyAnAddressDidNotOpen) {
         if (test.script) {
             EXPECT_EQ(ReadFile("asked"), address + "\n");
         }
+    }
+}
+
+/// The state of a process as the system shows it, such as 'Z' for a zombie, or 0 once it is gone.
+char StateOf(const std::string& process) {
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string id;
+    std::string name;
+    char state = 0;
+    stat >> id >> name >> state;
+    return state;
+}
+
+/// Waits some seconds at the most for the process to come to `state`, and answers the state it saw last.
+char AwaitState(const std::string& process, char state) {
+    char seen = StateOf(process);
+    for (int tries = 0; seen != state && tries < 5000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        seen = StateOf(process);
+    }
+    return seen;
+}
+
+TEST(ChildProcess, StartsWithDefaultSignalsNothingToReadAndAProcessGroupOfItsOwn) {
+    const WorkingFolder folder;
+    // What the child must not inherit: SIGXFSZ ignored as in the game, a blocked signal, an input of the game's.
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    const int input = dup(STDIN_FILENO);
+    const int typed = open("typed", O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+    dup2(typed, STDIN_FILENO);
+    close(typed);
+    sigset_t blocked;
+    sigset_t before;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGUSR1);
+    pthread_sigmask(SIG_BLOCK, &blocked, &before);
+    const int report = open("report", O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ChildProcess child;
+    const int error = child.Start({"sh", "-c",
+                                   "echo $$; cut -d' ' -f5 /proc/$$/stat; readlink /proc/$$/fd/0; "
+                                   "exec grep -E '^Sig(Blk|Ign)' /proc/self/status"},
+                                  report);
+    close(report);
+    dup2(input, STDIN_FILENO);
+    close(input);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    std::signal(SIGXFSZ, ignored);
+    ASSERT_EQ(error, 0);
+    while (!child.Ended()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    std::istringstream lines(ReadFile("report"));
+    std::string process;
+    std::string group;
+    std::string childInput;
+    lines >> process >> group >> childInput;
+    std::map<std::string, std::uint64_t> masks;
+    for (std::string name, mask; lines >> name >> mask;) masks[name] = std::stoull(mask, nullptr, 16);
+    EXPECT_EQ(group, process);
+    EXPECT_EQ(childInput, "/dev/null");
+    const auto bit = [](int number) { return std::uint64_t{1} << (number - 1); };
+    EXPECT_EQ(masks.at("SigIgn:") & bit(SIGXFSZ), 0);
+    EXPECT_EQ(masks.at("SigBlk:") & bit(SIGUSR1), 0);
+}
+
+TEST(ChildProcess, LeavesNoZombieWhenDroppedMovedOrStartedAgain) {
+    const WorkingFolder folder;
+    struct Case {
+        const char* name;
+        bool endsFirst;  ///< whether the program ends before it is let go
+        std::function<void(ChildProcess&)> letGo;
+    };
+    const Case cases[] = {
+        {"dropped while it runs", false, [](ChildProcess&) {}},
+        {"dropped once it has ended", true, [](ChildProcess&) {}},
+        {"moved, then dropped", false, [](ChildProcess& child) { const ChildProcess moved = std::move(child); }},
+        {"replaced by a move", false, [](ChildProcess& child) { child = ChildProcess(); }},
+        {"started again", false, [](ChildProcess& child) { child.Start({"true"}); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        fs::remove("id");
+        fs::remove("go");
+        std::optional<ChildProcess> child(std::in_place);
+        ASSERT_EQ(child->Start({"sh", "-c", "echo $$ >id.new; mv id.new id; while [ ! -e go ]; do sleep 0.01; done"}),
+                  0);
+        while (!fs::exists("id")) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::string process = ReadFile("id");
+        process.pop_back();
+        if (test.endsFirst) {
+            WriteFileAtomically("go", "");
+            ASSERT_EQ(AwaitState(process, 'Z'), 'Z');
+        }
+        test.letGo(*child);
+        child.reset();
+        WriteFileAtomically("go", "");
+        EXPECT_EQ(AwaitState(process, 0), 0);
     }
 }
 
