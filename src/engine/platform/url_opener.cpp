@@ -24,7 +24,7 @@ std::string Reason(int exitCode) {
 
 }  // namespace
 
-void UrlOpener::Open(const std::string& url, Failed failed) {
+void UrlOpener::Open(const std::string& url, Platform::UrlFailed failed) {
     Opening opening{{}, std::move(failed)};
     if (const int error = opening.opener.Start({openerName, url}); error != 0) {
         opening.failed(fmt::format("the program {} cannot be started: {}", openerName, std::strerror(error)));
@@ -35,7 +35,7 @@ void UrlOpener::Open(const std::string& url, Failed failed) {
 
 void UrlOpener::Poll() {
     // Whoever is told may open another address, so the list is settled first.
-    std::vector<std::pair<Failed, std::string>> failures;
+    std::vector<std::pair<Platform::UrlFailed, std::string>> failures;
     for (auto opening = openings.begin(); opening != openings.end();) {
         const std::optional<int> exitCode = opening->opener.Ended();
         if (!exitCode) {

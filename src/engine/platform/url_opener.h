@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/child_process.h"
+#include "engine/platform/platform.h"
 
 namespace vorlis {
 
@@ -12,11 +12,8 @@ namespace vorlis {
 /// as long as the browser it started, so it is never waited for.
 class UrlOpener {
 public:
-    /// Gets why an address could not be opened, in words for the player.
-    using Failed = std::function<void(const std::string& reason)>;
-
     /// `failed` hears at once if the opener cannot be started, or from a later `Poll` if it gives up.
-    void Open(const std::string& url, Failed failed);
+    void Open(const std::string& url, Platform::UrlFailed failed);
     /// Never waits.
     void Poll();
     /// Whether an opener started here has yet to answer.
@@ -25,7 +22,7 @@ public:
 private:
     struct Opening {
         ChildProcess opener;
-        Failed failed;
+        Platform::UrlFailed failed;
     };
 
     std::vector<Opening> openings;
