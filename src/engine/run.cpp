@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/platform/device_platform.h"
+#include "engine/platform/log.h"
+#include "engine/platform/system_signals.h"
 #include "engine/platform/window.h"
 
 namespace vorlis {
@@ -19,6 +21,7 @@ void RunInWindow(const std::string& title, Vector2Int size, std::vector<SceneInf
     // Sleeping a little less than a refresh leaves the pace to the display wherever it holds the swap back.
     constexpr double shareOfRefresh = 0.95;
 
+    const QuitRequests quitRequests;
     Window window(title, size);
     DevicePlatform platform;
     Engine engine(platform, {.scenes = std::move(scenes), .screen = window.View(), .seed = std::random_device()()});
@@ -26,7 +29,7 @@ void RunInWindow(const std::string& title, Vector2Int size, std::vector<SceneInf
     engine.Start(0);
 
     auto lastFrame = WallClock::now();
-    while (window.PollEvents(GetInput()) && !platform.WasAskedToQuit()) {
+    while (window.PollEvents(GetInput()) && !platform.WasAskedToQuit() && !quitRequests.HaveArrived()) {
         const auto now = WallClock::now();
         engine.SetScreen(window.View());
         engine.RunFrame(Duration(now - lastFrame).count());
@@ -37,6 +40,8 @@ void RunInWindow(const std::string& title, Vector2Int size, std::vector<SceneInf
         }
         std::this_thread::sleep_until(now + Duration(window.RefreshInterval() * shareOfRefresh));
     }
+    // The game then ends as it does for the player, saving what it saves; this line tells the two apart.
+    if (quitRequests.HaveArrived()) LogInfo("Stopping: the system asked the game to quit");
 }
 
 }  // namespace vorlis

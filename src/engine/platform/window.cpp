@@ -68,6 +68,8 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // SDL would turn SIGINT and SIGTERM into the quit of a closed window; the game hears them itself (QuitRequests).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // With no display SDL would settle for a driver that shows nothing. The variable SDL_VIDEODRIVER overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,Android");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
