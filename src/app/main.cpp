@@ -8,6 +8,7 @@
 #include "app/scene_list.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/system_signals.h"
 #include "engine/run.h"
 
 namespace vorlis {
@@ -37,10 +38,12 @@ Vector2Int WindowSize(std::span<char*> arguments) {
 }  // namespace vorlis
 
 int main(int count, char** arguments) {
+    constexpr const char* name = "Vorlis";
+    vorlis::ReportCrashes(name);
     // A file that outgrows its quota is a failed write, which is reported, and not the end of the game.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        vorlis::RunInWindow("Vorlis", vorlis::WindowSize({arguments + 1, arguments + count}), vorlis::GameScenes());
+        vorlis::RunInWindow(name, vorlis::WindowSize({arguments + 1, arguments + count}), vorlis::GameScenes());
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         vorlis::LogError(failure.what());

@@ -1,7 +1,10 @@
+#include "engine/platform/system_signals.h"
 
 #include <array>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,11 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/build_settings.h"
 #include "support/working_folder.h"
 
 namespace vorlis {
@@ -28,7 +34,7 @@ public:
     ~LineReader() { std::fclose(stream); }
 
     /// The lines up to and with the first that is `last`, or up to the end.
-    std::vector<std::string> Until(std::string_view last = {}) {
+    std::vector<std::string> Until(std::optional<std::string_view> last = std::nullopt) {
         std::vector<std::string> lines;
         std::array<char, 4096> buffer{};
         while ((lines.empty() || lines.back() != last) && std::fgets(buffer.data(), buffer.size(), stream)) {
@@ -95,6 +101,78 @@ TEST(QuitRequests, TheGameSaysThatTheSystemAskedItToQuitAndEndsAsWhenThePlayerQu
         EXPECT_THAT(game.Log().Until(), testing::ElementsAre("Stopping: the system asked the game to quit"));
         const int status = game.WaitStatus();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+}
+
+struct Ending {
+    std::vector<std::string> errors;
+    int status = 0;
+};
+
+/// Runs `crash` in a copy of this process that leaves no core, with the crash report or without.
+Ending Crash(void (*crash)(), bool reported) {
+    std::array<int, 2> ends{};
+    EXPECT_EQ(pipe(ends.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDERR_FILENO);
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        if (reported) ReportCrashes("Vorlis");
+        crash();
+        _exit(0);
+    }
+    close(ends[1]);
+    Ending ending{LineReader(ends[0]).Until()};
+    waitpid(child, &ending.status, 0);
+    return ending;
+}
+
+/// Deep enough to overflow any stack; each call reads its caller's frame, so none can be left out.
+int Recurse(std::uintmax_t depth, const volatile char* above) {
+    std::array<volatile char, 1024> room{};
+    room[0] = *above;
+    return depth == 0 ? room[0] : Recurse(depth - 1, room.data()) + room[1];
+}
+
+/// In the sanitizer build the sanitizer handles some of these signals before the game does.
+bool HandledBefore(int number) {
+    struct sigaction action {};
+    sigaction(number, nullptr, &action);
+    return action.sa_handler != SIG_DFL;
+}
+
+TEST(CrashReport, NamesTheSignalAndTheVersionThenGivesABacktraceAndEndsAsItWouldHave) {
+    struct Case {
+        int number;
+        void (*crash)();
+    };
+    static volatile std::uintptr_t unmapped = 8;
+    static volatile std::uintmax_t bottomless = UINTMAX_MAX;
+    const Case cases[] = {
+        {SIGSEGV, [] { *reinterpret_cast<volatile int*>(unmapped) = 1; }},
+        {SIGSEGV, [] { Recurse(bottomless, ""); }},
+        {SIGILL, [] { __builtin_trap(); }},
+        {SIGABRT, [] { std::abort(); }},
+        {SIGBUS, [] { raise(SIGBUS); }},
+        {SIGFPE, [] { raise(SIGFPE); }},
+    };
+    const testing::Matcher<std::string> frame = testing::MatchesRegex(R"(.+\(.*\) *\[0x[0-9a-f]+\])");
+    for (const auto& [number, crash] : cases) {
+        const std::string name = std::string("SIG") + sigabbrev_np(number);
+        SCOPED_TRACE(name);
+        const Ending ending = Crash(crash, true);
+        ASSERT_THAT(ending.errors, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(ending.errors[0], testing::StartsWith(fmt::format("Error: Vorlis {} crashed with {} (",
+                                                                      BuildSettings::version, name)));
+        EXPECT_THAT(ending.errors, testing::Contains(testing::AllOf(frame, testing::HasSubstr("vorlis_tests"))));
+        if (HandledBefore(number)) {
+            // The sanitizer's report comes after ours, and it ends the run its own way.
+            EXPECT_EQ(ending.status, Crash(crash, false).status);
+            EXPECT_THAT(ending.errors, testing::Contains(testing::HasSubstr("Sanitizer")));
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == number) << ending.status;
+        }
     }
 }
 
